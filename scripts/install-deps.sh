@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the lab needs to build, run and test, when any is missing.
+set -euo pipefail
+
+packages=(
+    g++ cmake make
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    fonts-liberation2
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+"${sudo_cmd[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends \
+    "${missing[@]}"

@@ -1,0 +1,31 @@
+#include "calculator.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+
+#ifdef Q_OS_WIN
+#include <QDir>
+#endif
+
+void launchCalculator() {
+#ifdef Q_OS_WIN
+    // The system calculator by its full path, so that no other calc.exe can stand in for it.
+    const QString systemRoot = qEnvironmentVariable("SystemRoot", QStringLiteral("C:\\Windows"));
+    QProcess::startDetached(QDir(systemRoot).filePath(QStringLiteral("System32/calc.exe")), {});
+#else
+    static const QStringList kCalculators = {
+        QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
+        QStringLiteral("mate-calc"),        QStringLiteral("galculator"),
+        QStringLiteral("qalculate-gtk"),    QStringLiteral("speedcrunch"),
+        QStringLiteral("xcalc"),
+    };
+    for (const QString& name : kCalculators) {
+        const QString program = QStandardPaths::findExecutable(name);
+        if (!program.isEmpty()) {
+            QProcess::startDetached(program, {});
+            return;
+        }
+    }
+#endif
+}

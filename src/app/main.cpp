@@ -1,0 +1,11 @@
+#include "mainUnit.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    TForm1 form;
+    form.show();
+    app.exec();
+    return 0;
+}

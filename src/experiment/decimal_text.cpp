@@ -1,0 +1,205 @@
+#include "decimal_text.h"
+
+#include "program_errors.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+constexpr int kSignificantDigits = 18;
+constexpr int kMaxShownDigits = 3;
+constexpr int kExponentReadLimit = 500;
+
+// Powers of ten up to 10^27 are exact in the extended format; larger ones come from powl.
+Extended powerOfTen(int n) {
+    static const std::array<Extended, 28> exact = [] {
+        std::array<Extended, 28> powers{};
+        Extended p = 1;
+        for (Extended& entry : powers) {
+            entry = p;
+            p *= 10;
+        }
+        return powers;
+    }();
+    if (n >= 0 && n < static_cast<int>(exact.size()))
+        return exact[static_cast<std::size_t>(n)];
+    return std::pow(10.0L, static_cast<Extended>(n));
+}
+
+// magnitude * 10^n rounded to an integer, ties to even. Far outside the extended range the
+// power is applied in two steps so that it neither overflows nor vanishes.
+Extended scaledToInteger(Extended magnitude, int n) {
+    constexpr int kSafePower = 4000;
+    Extended scaled = magnitude;
+    while (n > kSafePower) {
+        scaled *= powerOfTen(kSafePower);
+        n -= kSafePower;
+    }
+    while (n < -kSafePower) {
+        scaled /= powerOfTen(kSafePower);
+        n += kSafePower;
+    }
+    scaled = n >= 0 ? scaled * powerOfTen(n) : scaled / powerOfTen(-n);
+    return std::nearbyint(scaled);
+}
+
+// The 18 significant digits of a positive finite magnitude and its decimal exponent E, with
+// 10^(E-1) <= magnitude < 10^E.
+std::string significantDigits(Extended magnitude, int& exponent) {
+    constexpr Extended kLowest = 100000000000000000.0L; // 10^17
+    constexpr Extended kLimit = 1000000000000000000.0L; // 10^18
+    exponent = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    Extended digits = scaledToInteger(magnitude, kSignificantDigits - exponent);
+    // log10 may miss by one next to a power of ten; the scaled digits tell.
+    if (digits < kLowest) {
+        --exponent;
+        digits = scaledToInteger(magnitude, kSignificantDigits - exponent);
+    } else if (digits >= kLimit * 10) {
+        ++exponent;
+        digits = scaledToInteger(magnitude, kSignificantDigits - exponent);
+    }
+    std::uint64_t whole = static_cast<std::uint64_t>(digits);
+    if (whole >= 1000000000000000000ULL) {
+        whole /= 10;
+        ++exponent;
+    }
+    return std::to_string(whole);
+}
+
+// Rounds the digits to `keep` places, half away from zero in the digits, dropping trailing
+// zeros. A carry out of the first digit, or a round-up with no digit kept, leaves "1" and
+// raises the exponent.
+std::string roundDigits(const std::string& digits, int keep, int& exponent) {
+    std::string kept = digits.substr(0, static_cast<std::size_t>(keep));
+    if (digits[static_cast<std::size_t>(keep)] >= '5') {
+        int i = keep - 1;
+        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') {
+            kept[static_cast<std::size_t>(i)] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++kept[static_cast<std::size_t>(i)];
+        } else {
+            kept = "1";
+            ++exponent;
+        }
+    }
+    while (!kept.empty() && kept.back() == '0')
+        kept.pop_back();
+    return kept;
+}
+
+} // namespace
+
+QString FormatDecimal(Extended value, int decimals) {
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+
+    std::string kept;
+    int exponent = 0;
+    if (value != 0) {
+        const std::string digits = significantDigits(std::fabs(value), exponent);
+        const int keep = std::min(exponent + decimals, kMaxShownDigits);
+        if (keep >= 0)
+            kept = roundDigits(digits, keep, exponent);
+    }
+    if (kept.empty())
+        exponent = 0;
+
+    std::string text;
+    if (value < 0 && !kept.empty())
+        text += '-';
+    if (exponent > kMaxShownDigits) {
+        text += kept[0];
+        if (kept.size() > 1) {
+            text += ',';
+            text.append(kept, 1);
+        }
+        std::string power = std::to_string(exponent - 1);
+        if (static_cast<int>(power.size()) < decimals)
+            power.insert(0, static_cast<std::size_t>(decimals) - power.size(), '0');
+        text += 'E';
+        text += power;
+        return QString::fromLatin1(text);
+    }
+
+    const int integerDigits = std::max(exponent, 0);
+    if (integerDigits == 0)
+        text += '0';
+    for (int i = 0; i < integerDigits; ++i)
+        text += i < static_cast<int>(kept.size()) ? kept[static_cast<std::size_t>(i)] : '0';
+    text += ',';
+    std::string fraction(static_cast<std::size_t>(std::min(std::max(-exponent, 0), decimals)),
+                         '0');
+    if (static_cast<int>(kept.size()) > integerDigits)
+        fraction.append(kept, static_cast<std::size_t>(integerDigits));
+    fraction.resize(static_cast<std::size_t>(decimals), '0');
+    text += fraction;
+    return QString::fromLatin1(text);
+}
+
+Extended ParseDecimal(const QString& text) {
+    const auto fail = [&text]() -> Extended { throw ConversionError(text); };
+    const qsizetype length = text.size();
+    qsizetype pos = 0;
+    const auto at = [&](qsizetype i) { return i < length ? text[i].unicode() : char16_t(0); };
+    const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+
+    while (at(pos) == u' ')
+        ++pos;
+    bool negative = false;
+    if (at(pos) == u'+' || at(pos) == u'-')
+        negative = text[pos++] == u'-';
+
+    Extended mantissa = 0;
+    int fractionDigits = 0;
+    bool readNumber = false;
+    while (isDigit(at(pos))) {
+        mantissa = mantissa * 10 + (at(pos++) - u'0');
+        readNumber = true;
+    }
+    if (at(pos) == u',') {
+        ++pos;
+        readNumber = true;
+        while (isDigit(at(pos))) {
+            mantissa = mantissa * 10 + (at(pos++) - u'0');
+            ++fractionDigits;
+        }
+    }
+    if (!readNumber)
+        return fail();
+
+    int exponent = 0;
+    if (at(pos) == u'E' || at(pos) == u'e') {
+        ++pos;
+        bool negativeExponent = false;
+        if (at(pos) == u'+' || at(pos) == u'-')
+            negativeExponent = text[pos++] == u'-';
+        while (isDigit(at(pos))) {
+            const int digit = at(pos++) - u'0';
+            if (exponent < kExponentReadLimit)
+                exponent = exponent * 10 + digit;
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    while (at(pos) == u' ')
+        ++pos;
+    if (pos != length)
+        return fail();
+
+    // One scaling by an exact power of ten, rounded once; zero stays zero whatever the power.
+    Extended value = mantissa;
+    if (mantissa != 0) {
+        const int scale = exponent - fractionDigits;
+        value = scale >= 0 ? mantissa * powerOfTen(scale) : mantissa / powerOfTen(-scale);
+        if (!std::isfinite(value))
+            return fail();
+    }
+    return negative ? -value : value;
+}

@@ -1,0 +1,178 @@
+#include "ray_diagram.h"
+
+#include "decimal_text.h"
+#include "extended.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr Rgb kYellow{255, 255, 0};
+constexpr Rgb kGrey{128, 128, 128};
+constexpr int kRayWidth = 3;
+constexpr int kBoundaryWidth = 3;
+constexpr int kNormalWidth = 1;
+constexpr int kNormalLength = 70;
+// Longer than the way from the point of incidence to any corner: such rays leave the surface.
+constexpr int kRayLength = 600;
+constexpr int kDiskLeft = 10;
+constexpr int kDiskTop = 10;
+// The lamp picture's centre pixel is (13, 13); it is drawn one row above the lamp's centre.
+constexpr int kLampPictureLeft = 13;
+constexpr int kLampPictureTop = 14;
+// Each block picture is 142 wide and 71 high, symmetric about the normal.
+constexpr int kBlockHalfWidth = 71;
+constexpr int kBlockFlatRow = 70;
+
+struct Point {
+    int x;
+    int y;
+};
+
+Rgb dimmedYellow(int v) { return {v, v, 0}; }
+
+class RayPainter {
+public:
+    RayPainter(DiagramCanvas& canvas, const ExperimentState& state, int side)
+        : m_canvas(canvas), m_state(state), m_side(side),
+          m_sinAlfa(std::sin(static_cast<Extended>(state.alfa))),
+          m_cosAlfa(std::cos(static_cast<Extended>(state.alfa))) {}
+
+    void setPen(Rgb color) {
+        m_canvas.setPenWidth(kRayWidth);
+        m_canvas.setPenColor(color);
+    }
+    void setColor(Rgb color) { m_canvas.setPenColor(color); }
+
+    void toLamp() { ray([&] { return Point{m_state.xl, m_state.yl}; }); }
+    void toStraightOn() { ray([&] { return Point{m_state.x0, m_state.y0 + kRayLength}; }); }
+    void alongBoundary() {
+        ray([&] { return Point{m_state.x0 - m_side * kRayLength, m_state.y0}; });
+    }
+    void toReflected() {
+        ray([&] {
+            return Point{m_state.x0 - m_side * checked::roundToInt(kRayLength * m_sinAlfa),
+                         m_state.y0 - checked::roundToInt(kRayLength * m_cosAlfa)};
+        });
+    }
+    // The angle of refraction is worked out afresh for each refracted ray; the pen is already
+    // at the point of incidence when it fails.
+    void toRefracted() {
+        ray([&] {
+            const Extended beta = checked::arcsin(checked::divide(m_sinAlfa, m_state.n21));
+            return Point{m_state.x0 - m_side * checked::roundToInt(kRayLength * std::sin(beta)),
+                         m_state.y0 + checked::roundToInt(kRayLength * std::cos(beta))};
+        });
+    }
+
+private:
+    template <typename EndPoint> void ray(EndPoint end) {
+        m_canvas.moveTo(m_state.x0, m_state.y0);
+        const Point p = end();
+        m_canvas.lineTo(p.x, p.y);
+    }
+
+    DiagramCanvas& m_canvas;
+    const ExperimentState& m_state;
+    int m_side;
+    Extended m_sinAlfa;
+    Extended m_cosAlfa;
+};
+
+void drawMedium(DiagramCanvas& canvas, const ExperimentState& s, int surfaceWidth,
+                DiagramPicture block, int blockTop, int normalFrom, int normalTo) {
+    canvas.setPenColor(kGrey);
+    canvas.setPenWidth(kBoundaryWidth);
+    canvas.moveTo(0, s.y0);
+    canvas.lineTo(surfaceWidth, s.y0);
+    canvas.drawPicture(block, s.x0 - kBlockHalfWidth, blockTop);
+    canvas.setPenWidth(kNormalWidth);
+    canvas.moveTo(s.x0, normalFrom);
+    canvas.lineTo(s.x0, normalTo);
+}
+
+} // namespace
+
+void drawRayDiagram(DiagramCanvas& canvas, ExperimentState& s, const DiagramControls& controls) {
+    canvas.clear();
+
+    int side = -1;
+    if (controls.leftSelected)
+        side = -1;
+    if (controls.rightSelected)
+        side = +1;
+
+    const Extended alfa = s.alfa;
+    s.xl = s.x0 + side * checked::roundToInt(s.R * std::sin(alfa));
+    s.yl = s.y0 - checked::roundToInt(s.R * std::cos(alfa));
+    s.xl_img = s.xl - kLampPictureLeft;
+    s.yl_img = s.yl - kLampPictureTop;
+
+    canvas.drawPicture(DiagramPicture::Disk, kDiskLeft, kDiskTop);
+    canvas.drawPicture(DiagramPicture::Lamp, s.xl_img, s.yl_img);
+
+    s.n1 = checked::toDouble(ParseDecimal(controls.n1Text));
+    s.n2 = checked::toDouble(ParseDecimal(controls.n2Text));
+    // The ratio goes through its two-decimal text, so n21 is exactly the value shown as the
+    // answer; the quotient itself stays extended, which decides the ties.
+    const Extended quotient = checked::divide(s.n2, s.n1);
+    s.n21 = checked::toDouble(ParseDecimal(FormatDecimal(quotient, 2)));
+
+    if (s.n1 > 1)
+        drawMedium(canvas, s, controls.surfaceWidth, DiagramPicture::UpperBlock,
+                   s.y0 - kBlockFlatRow, s.y0 - kNormalLength, s.y0);
+    if (s.n2 > 1)
+        drawMedium(canvas, s, controls.surfaceWidth, DiagramPicture::LowerBlock, s.y0, s.y0,
+                   s.y0 + kNormalLength);
+
+    // The angle tests and the ray colours follow the text of Ed_ugol; the positions follow alfa.
+    const Extended ugol = ParseDecimal(controls.angleText);
+    RayPainter rays(canvas, s, side);
+
+    if (ugol == 0) {
+        rays.setPen(kYellow);
+        rays.toLamp();
+        rays.toStraightOn();
+    }
+    if (ugol == 90) {
+        rays.setPen(kYellow);
+        rays.toLamp();
+        rays.alongBoundary();
+    }
+    if (ugol <= 0 || ugol >= 90)
+        return;
+
+    const int ugol_r = checked::roundToInt(ugol);
+    const Rgb reflectedColor = dimmedYellow(2 * ugol_r + 75);
+
+    if (s.n21 > 1) {
+        rays.setPen(reflectedColor);
+        rays.toReflected();
+        rays.setPen(kYellow);
+        rays.toLamp();
+        rays.setColor(dimmedYellow(255 - ugol_r));
+        rays.toRefracted();
+    } else if (s.n21 == 1) {
+        rays.setPen(kYellow);
+        rays.toLamp();
+        rays.setColor(kYellow);
+        rays.toRefracted();
+    } else {
+        // The limiting angle in whole degrees: the angle counts as limiting when it rounds to it.
+        const int alfa_pr = checked::roundToInt(checked::arcsin(s.n21) * 180 / kPi);
+        if (ugol_r == alfa_pr) {
+            rays.setPen(kYellow);
+            rays.alongBoundary();
+        } else if (ugol_r < alfa_pr) {
+            rays.setPen(dimmedYellow(255 - checked::roundToInt(2.5L * ugol)));
+            rays.toRefracted();
+            rays.setColor(reflectedColor);
+            rays.toReflected();
+        } else {
+            rays.setPen(kYellow);
+            rays.toReflected();
+        }
+        rays.setPen(kYellow);
+        rays.toLamp();
+    }
+}

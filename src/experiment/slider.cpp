@@ -1,0 +1,31 @@
+#include "slider.h"
+
+#include "decimal_text.h"
+#include "extended.h"
+
+#include <algorithm>
+
+int draggedLeft(SliderRange range, int left, int x, int anchor) {
+    // Widened so that no pointer position, however far off, can overflow the sum.
+    const long long moved = static_cast<long long>(left) + x - anchor;
+    return static_cast<int>(std::clamp<long long>(moved, range.minLeft, range.maxLeft));
+}
+
+QString angleText(int left) {
+    const Extended offset = left - kAngleSlider.minLeft;
+    const double degrees = checked::toDouble(offset / 5);
+    return FormatDecimal(degrees, 1);
+}
+
+double alfaFromAngleText(const QString& text) {
+    const double degrees = checked::toDouble(ParseDecimal(text));
+    return checked::toDouble(degrees * kPi / 180);
+}
+
+QString indexText(int left) {
+    const Extended offset = left - kIndexSlider.minLeft;
+    // Quotient and sum each rounded to extended, then the sum to a double: this decides which
+    // way the half-way positions fall.
+    const Extended value = offset / 200 + 1;
+    return FormatDecimal(checked::toDouble(value), 2);
+}

@@ -1,0 +1,22 @@
+// The check of the student's relative refractive index against n2 / n1.
+#pragma once
+
+#include <QString>
+
+struct Verdict {
+    QString text;
+    int red;
+    int green;
+    int blue;
+};
+
+// n2 / n1 as the expected answer: the extended quotient, not rounded to a double, with two
+// decimals. A zero n1 raises the division error (invalid operation when n2 is zero too).
+QString expectedAnswer(double n1, double n2);
+
+// Right only when the answer is the expected text character for character: nothing is parsed,
+// trimmed or made uniform.
+Verdict judgeAnswer(const QString& answer, const QString& expected);
+
+inline const QString kCheckCaption = QStringLiteral("Проверить");
+inline const QString kResetCaption = QStringLiteral("Сброс");

@@ -1,0 +1,9 @@
+// The worksheet fields accept digits, backspace and one decimal comma; a full stop becomes a comma.
+#pragma once
+
+#include <QString>
+
+// What becomes of a character typed into a worksheet field holding `currentText` (the whole
+// text, a selection it would replace included): the character to insert, possibly replaced,
+// or u'\0' when it is dropped.
+char16_t filterTypedCharacter(char16_t typed, const QString& currentText);

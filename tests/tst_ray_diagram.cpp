@@ -1,0 +1,274 @@
+// The ray diagram, stated exactly through a canvas that records every line and picture.
+#include "experiment_state.h"
+#include "program_errors.h"
+#include "ray_diagram.h"
+#include "recording_canvas.h"
+#include "slider.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(DrawnLine)
+Q_DECLARE_METATYPE(Rgb)
+
+namespace {
+
+constexpr Rgb kYellow{255, 255, 0};
+constexpr Rgb kGrey{128, 128, 128};
+
+Rgb yellowish(int v) { return {v, v, 0}; }
+DrawnLine ray(int x, int y, Rgb color) { return {267, 266, x, y, color, 3}; }
+
+const DrawnLine kUpperBoundary{0, 266, 535, 266, kGrey, 3};
+const DrawnLine kUpperNormal{267, 196, 267, 266, kGrey, 1};
+const DrawnLine kLowerBoundary = kUpperBoundary;
+const DrawnLine kLowerNormal{267, 266, 267, 336, kGrey, 1};
+
+struct Redraw {
+    ExperimentState state;
+    RecordingCanvas canvas;
+
+    // Draws with the thumb's alfa taken from the angle text, as after a move of the thumb.
+    void draw(const QString& angle, const QString& n1, const QString& n2, bool right = false) {
+        state.alfa = alfaFromAngleText(angle);
+        drawTyped(angle, n1, n2, right);
+    }
+    // Draws with alfa as it stands: the angle text may have been typed.
+    void drawTyped(const QString& angle, const QString& n1, const QString& n2, bool right) {
+        drawRayDiagram(canvas, state, DiagramControls{!right, right, angle, n1, n2, 535});
+    }
+};
+
+} // namespace
+
+class RayDiagramTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void drawsTheStartUpState();
+    void drawsTheRaysOfEachCase_data();
+    void drawsTheRaysOfEachCase();
+    void colorsAndCasesFollowTheAngle_data();
+    void colorsAndCasesFollowTheAngle();
+    void placesTheMediaPictures();
+    void typedAngleDecidesTheCaseWhileAlfaPlacesTheLamp();
+    void errorLeavesWhatWasDrawnAndSet_data();
+    void errorLeavesWhatWasDrawnAndSet();
+    void arcsineErrorAfterThePenWasSet();
+};
+
+void RayDiagramTest::drawsTheStartUpState() {
+    Redraw r;
+    r.draw("0,0", "1,00", "1,00");
+    QCOMPARE(r.canvas.clears, 1);
+    const QList<DrawnPicture> pictures{{DiagramPicture::Disk, 10, 10},
+                                       {DiagramPicture::Lamp, 254, 18}};
+    QCOMPARE(r.canvas.pictures, pictures);
+    QCOMPARE(r.canvas.lines, (QList<DrawnLine>{ray(267, 32, kYellow), ray(267, 866, kYellow)}));
+    QCOMPARE(r.state.xl, 267);
+    QCOMPARE(r.state.yl, 32);
+    QCOMPARE(r.state.xl_img, 254);
+    QCOMPARE(r.state.yl_img, 18);
+    QCOMPARE(r.state.n21, 1.0);
+}
+
+void RayDiagramTest::drawsTheRaysOfEachCase_data() {
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("n1");
+    QTest::addColumn<QString>("n2");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QList<DrawnLine>>("lines");
+
+    const DrawnLine lamp30 = ray(150, 63, kYellow);
+    QTest::newRow("denser medium at 30")
+        << "30,0" << "1,00" << "1,50" << false
+        << QList<DrawnLine>{kLowerBoundary, kLowerNormal, ray(567, -254, yellowish(135)), lamp30,
+                            ray(467, 832, yellowish(225))};
+    QTest::newRow("denser medium at 30 from the right")
+        << "30,0" << "1,00" << "1,50" << true
+        << QList<DrawnLine>{kLowerBoundary, kLowerNormal, ray(-33, -254, yellowish(135)),
+                            ray(384, 63, kYellow), ray(67, 832, yellowish(225))};
+    QTest::newRow("less dense medium at 30 refracts")
+        << "30,0" << "1,50" << "1,00" << false
+        << QList<DrawnLine>{kUpperBoundary, kUpperNormal, ray(715, 665, yellowish(180)),
+                            ray(567, -254, yellowish(135)), lamp30};
+    for (const char* angle : {"41,6", "42,0", "42,4"}) {
+        const double degrees = QString::fromLatin1(angle).replace(',', '.').toDouble();
+        const double a = degrees * M_PI / 180;
+        const DrawnLine lamp = ray(267 - qRound(234 * std::sin(a)), 266 - qRound(234 * std::cos(a)),
+                                   kYellow);
+        QTest::addRow("limiting angle at %s", angle)
+            << angle << "1,50" << "1,00" << false
+            << QList<DrawnLine>{kUpperBoundary, kUpperNormal, ray(867, 266, kYellow), lamp};
+    }
+    QTest::newRow("total internal reflection at 50")
+        << "50,0" << "1,50" << "1,00" << false
+        << QList<DrawnLine>{kUpperBoundary, kUpperNormal, ray(727, -120, kYellow),
+                            ray(88, 116, kYellow)};
+    QTest::newRow("less dense at 45 rounds 112.5 to 112")
+        << "45,0" << "1,50" << "1,20" << false
+        << QList<DrawnLine>{kUpperBoundary, kUpperNormal, kLowerBoundary, kLowerNormal,
+                            ray(797, 547, yellowish(143)), ray(691, -158, yellowish(165)),
+                            ray(102, 101, kYellow)};
+    QTest::newRow("ratio that shows as 1,00 goes straight on")
+        << "60,0" << "2,50" << "2,49" << false
+        << QList<DrawnLine>{kUpperBoundary, kUpperNormal, kLowerBoundary, kLowerNormal,
+                            ray(64, 149, kYellow), ray(787, 566, kYellow)};
+    QTest::newRow("grazing incidence")
+        << "90,0" << "1,30" << "2,00" << false
+        << QList<DrawnLine>{kUpperBoundary, kUpperNormal, kLowerBoundary, kLowerNormal,
+                            ray(33, 266, kYellow), ray(867, 266, kYellow)};
+    QTest::newRow("equal indices, no media")
+        << "20,0" << "1,00" << "1,00" << false
+        << QList<DrawnLine>{ray(187, 46, kYellow), ray(472, 830, kYellow)};
+}
+
+void RayDiagramTest::drawsTheRaysOfEachCase() {
+    QFETCH(QString, angle);
+    QFETCH(QString, n1);
+    QFETCH(QString, n2);
+    QFETCH(bool, right);
+    QFETCH(QList<DrawnLine>, lines);
+    Redraw r;
+    r.draw(angle, n1, n2, right);
+    QCOMPARE(r.canvas.lines, lines);
+}
+
+void RayDiagramTest::colorsAndCasesFollowTheAngle_data() {
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("n1");
+    QTest::addColumn<QString>("n2");
+    QTest::addColumn<QList<Rgb>>("colors"); // of the rays, in drawing order
+    QTest::addColumn<bool>("grazes");       // a refracted ray along the boundary
+
+    QTest::newRow("0,2 denser") << "0,2" << "1,00" << "1,50"
+                                << QList<Rgb>{yellowish(75), kYellow, yellowish(255)} << false;
+    QTest::newRow("89,8 denser") << "89,8" << "1,00" << "1,50"
+                                 << QList<Rgb>{yellowish(255), kYellow, yellowish(165)} << false;
+    QTest::newRow("1,0 less dense, 2.5 to even")
+        << "1,0" << "1,50" << "1,00" << QList<Rgb>{yellowish(253), yellowish(77), kYellow} << false;
+    QTest::newRow("1,4 less dense, 3.5 to even")
+        << "1,4" << "1,50" << "1,00" << QList<Rgb>{yellowish(251), yellowish(77), kYellow} << false;
+    QTest::newRow("41,4 still refracts")
+        << "41,4" << "1,50" << "1,00" << QList<Rgb>{yellowish(151), yellowish(157), kYellow}
+        << false;
+    QTest::newRow("42,6 reflects totally")
+        << "42,6" << "1,50" << "1,00" << QList<Rgb>{kYellow, kYellow} << false;
+    QTest::newRow("52,6 limiting for 0,80")
+        << "52,6" << "1,50" << "1,20" << QList<Rgb>{kYellow, kYellow} << true;
+    QTest::newRow("53,4 limiting for 0,80")
+        << "53,4" << "1,50" << "1,20" << QList<Rgb>{kYellow, kYellow} << true;
+    QTest::newRow("53,6 reflects totally")
+        << "53,6" << "1,50" << "1,20" << QList<Rgb>{kYellow, kYellow} << false;
+}
+
+void RayDiagramTest::colorsAndCasesFollowTheAngle() {
+    QFETCH(QString, angle);
+    QFETCH(QString, n1);
+    QFETCH(QString, n2);
+    QFETCH(QList<Rgb>, colors);
+    QFETCH(bool, grazes);
+    Redraw r;
+    r.draw(angle, n1, n2);
+    QList<Rgb> rayColors;
+    bool grazing = false;
+    for (const DrawnLine& line : r.canvas.lines) {
+        if (line.x1 == 267 && line.y1 == 266 && line.width == 3) {
+            rayColors.append(line.color);
+            grazing = grazing || (line.x2 == 867 && line.y2 == 266);
+        }
+    }
+    QCOMPARE(rayColors, colors);
+    QCOMPARE(grazing, grazes);
+}
+
+void RayDiagramTest::placesTheMediaPictures() {
+    Redraw r;
+    r.draw("30,0", "1,50", "1,20");
+    const QList<DrawnPicture> pictures{{DiagramPicture::Disk, 10, 10},
+                                       {DiagramPicture::Lamp, 137, 49},
+                                       {DiagramPicture::UpperBlock, 196, 196},
+                                       {DiagramPicture::LowerBlock, 196, 266}};
+    QCOMPARE(r.canvas.pictures, pictures);
+}
+
+void RayDiagramTest::typedAngleDecidesTheCaseWhileAlfaPlacesTheLamp() {
+    Redraw r;
+    r.state.alfa = alfaFromAngleText("45,0");
+    r.drawTyped("0", "1,00", "1,00", true);
+    QCOMPARE(r.state.xl, 432);
+    QCOMPARE(r.state.yl, 101);
+    QCOMPARE(r.canvas.lines, (QList<DrawnLine>{ray(432, 101, kYellow), ray(267, 866, kYellow)}));
+}
+
+void RayDiagramTest::errorLeavesWhatWasDrawnAndSet_data() {
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("n1");
+    QTest::addColumn<QString>("n2");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QList<double>>("indices"); // n1, n2, n21 afterwards
+    QTest::addColumn<int>("lineCount");
+
+    const QString notANumber = QStringLiteral("'%1' is not a valid floating point value");
+    QTest::newRow("n1 not a number")
+        << "30,0" << "abc" << "1,50" << notANumber.arg("abc") << QList<double>{1.2, 1.3, 1.1} << 0;
+    QTest::newRow("n2 not a number")
+        << "30,0" << "1,40" << "x" << notANumber.arg("x") << QList<double>{1.4, 1.3, 1.1} << 0;
+    QTest::newRow("n1 zero") << "30,0" << "0" << "1,50" << "Floating point division by zero"
+                             << QList<double>{0, 1.5, 1.1} << 0;
+    QTest::newRow("both zero") << "30,0" << "0" << "0" << "Invalid floating point operation"
+                               << QList<double>{0, 0, 1.1} << 0;
+    QTest::newRow("n1 beyond double") << "30,0" << "1E400" << "1,50" << "Floating point overflow"
+                                      << QList<double>{1.2, 1.3, 1.1} << 0;
+    QTest::newRow("ratio beyond double")
+        << "30,0" << "1E-300" << "1E300" << "Floating point overflow"
+        << QList<double>{1e-300, 1e300, 1.1} << 0;
+    QTest::newRow("angle not a number")
+        << "угол" << "1,50" << "1,20" << notANumber.arg("угол") << QList<double>{1.5, 1.2, 0.8}
+        << 4;
+    QTest::newRow("index making the ratio below -1")
+        << "30,0" << "1,00" << "-3" << "Invalid floating point operation"
+        << QList<double>{1.0, -3.0, -3.0} << 0;
+}
+
+void RayDiagramTest::errorLeavesWhatWasDrawnAndSet() {
+    QFETCH(QString, angle);
+    QFETCH(QString, n1);
+    QFETCH(QString, n2);
+    QFETCH(QString, message);
+    QFETCH(QList<double>, indices);
+    QFETCH(int, lineCount);
+
+    Redraw r;
+    r.state.alfa = alfaFromAngleText("30,0");
+    r.state.n1 = 1.2;
+    r.state.n2 = 1.3;
+    r.state.n21 = 1.1;
+    try {
+        r.drawTyped(angle, n1, n2, false);
+        QFAIL("no error");
+    } catch (const ProgramError& error) {
+        QCOMPARE(error.message(), message);
+    }
+    // Cleared, disk and lamp drawn, lamp placed, whatever came before the error.
+    QCOMPARE(r.canvas.clears, 1);
+    QVERIFY(r.canvas.pictures.size() >= 2);
+    QCOMPARE(r.canvas.pictures.at(1), (DrawnPicture{DiagramPicture::Lamp, 137, 49}));
+    QCOMPARE(r.state.xl, 150);
+    QCOMPARE(r.state.yl, 63);
+    QCOMPARE((QList<double>{r.state.n1, r.state.n2, r.state.n21}), indices);
+    QCOMPARE(r.canvas.lines.size(), lineCount);
+}
+
+void RayDiagramTest::arcsineErrorAfterThePenWasSet() {
+    // The thumb stands at 60 degrees, the student typed 10: the refracted ray would need the
+    // arcsine of sin 60 / 0.67.
+    Redraw r;
+    r.state.alfa = alfaFromAngleText("60,0");
+    QVERIFY_THROWS_EXCEPTION(InvalidOperationError, r.drawTyped("10", "1,50", "1,00", false));
+    QCOMPARE(r.canvas.lines, (QList<DrawnLine>{kUpperBoundary, kUpperNormal}));
+    QCOMPARE(r.canvas.penWidth, 3);
+    QCOMPARE(r.canvas.penColor, yellowish(230));
+}
+
+QTEST_APPLESS_MAIN(RayDiagramTest)
+#include "tst_ray_diagram.moc"
