@@ -60,6 +60,20 @@ void setTextColor(QWidget* widget, const QColor& color) {
     widget->setPalette(palette);
 }
 
+// Labels take the size of their text: a right-justified one keeps its right edge, any other its
+// left edge. An empty label keeps the size of one blank, so its box never vanishes.
+void fitLabelToText(QLabel* label) {
+    const QString text = label->text().isEmpty() ? QStringLiteral(" ") : label->text();
+    const QSize textSize = label->fontMetrics().size(0, text);
+    QRect box = label->geometry();
+    if (label->alignment().testFlag(Qt::AlignRight))
+        box.setLeft(box.right() + 1 - textSize.width());
+    else
+        box.setWidth(textSize.width());
+    box.setHeight(textSize.height());
+    label->setGeometry(box);
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -75,6 +89,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         setBackground(opaqueLabel, kButtonFace);
     for (QWidget* silverLabel : {Label13, Label14, Label15, Label16})
         setTextColor(silverLabel, kSilver);
+    for (QLabel* label : findChildren<QLabel*>())
+        fitLabelToText(label);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -126,7 +142,7 @@ void TForm1::FormCreate() {
     P1->setVisible(true);
     P2->setVisible(false);
     P3->setVisible(false);
-    Lbl_otv->setText(QString());
+    setVerdict(QString());
     Paint_st();
 }
 
@@ -172,15 +188,19 @@ void TForm1::Button6Click() {
         Ed_otv->show();
         Ed_otv->setText(expectedAnswer(m_state.n1, m_state.n2));
         const Verdict verdict = judgeAnswer(Ed_res->text(), Ed_otv->text());
-        Lbl_otv->setText(verdict.text);
+        setVerdict(verdict.text);
         setTextColor(Lbl_otv, QColor(verdict.red, verdict.green, verdict.blue));
     } else {
         Button6->setText(kCheckCaption);
         Ed_otv->hide();
-        Lbl_otv->setText(QString());
+        setVerdict(QString());
     }
-    // The verdict keeps its left edge and grows to the right with its text.
-    Lbl_otv->adjustSize();
+}
+
+// The verdict keeps its left edge and grows to the right with its text.
+void TForm1::setVerdict(const QString& text) {
+    Lbl_otv->setText(text);
+    fitLabelToText(Lbl_otv);
 }
 
 void TForm1::RB1Click() { Paint_st(); }

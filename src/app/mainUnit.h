@@ -58,6 +58,7 @@ private:
     void bindSelected(QAbstractButton* button, void (TForm1::*handler)());
 
     void showPage(QWidget* page);
+    void setVerdict(const QString& text);
     void moveIndexThumb(SliderThumb* thumb, bool dragging, int anchor, QLineEdit* edit, int x);
     void filterWorksheetKey(QLineEdit* edit, char16_t& key);
 

@@ -83,7 +83,7 @@ std::string roundDigits(const std::string& digits, int keep, int& exponent) {
         if (i >= 0) {
             ++kept[static_cast<std::size_t>(i)];
         } else {
-            kept = "1";
+            kept.assign(1, '1');
             ++exponent;
         }
     }

@@ -1,0 +1,61 @@
+// How long one full redraw of the ray diagram takes, against the least any redraw must do:
+// clearing the surface and copying the disk onto it. Both are timed in the same run,
+// interleaved, so a busy machine slows both alike and the ratio stays stable.
+#include "mainUnit.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+template <typename Work> qint64 nanoseconds(Work&& work, int repetitions) {
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < repetitions; ++i)
+        work();
+    return clock.nsecsElapsed() / repetitions;
+}
+
+qint64 median(std::vector<qint64> samples) {
+    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
+    return samples[samples.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TForm1 form;
+    // The busiest diagram: both media, refracted, reflected and incident rays.
+    form.Ed_ugol->setText(QStringLiteral("30,0"));
+    form.state().alfa = 30 * M_PI / 180;
+    form.Ed_n1->setText(QStringLiteral("1,50"));
+    form.Ed_n2->setText(QStringLiteral("1,20"));
+
+    QImage& surface = form.Img_osn->image();
+    const QImage& disk = form.Img_disk->image();
+    const auto bareRedraw = [&] {
+        QPainter painter(&surface);
+        painter.fillRect(surface.rect(), Qt::black);
+        painter.drawImage(10, 10, disk);
+    };
+    const auto fullRedraw = [&] { form.Paint_st(); };
+
+    constexpr int kRounds = 31;
+    constexpr int kRepetitions = 200;
+    std::vector<qint64> bare, full;
+    for (int round = 0; round < kRounds; ++round) {
+        bare.push_back(nanoseconds(bareRedraw, kRepetitions));
+        full.push_back(nanoseconds(fullRedraw, kRepetitions));
+    }
+    const double ratio = double(median(full)) / double(median(bare));
+    std::printf("Paint_st: %.1f us, clear + disk copy: %.1f us\n", median(full) / 1000.0,
+                median(bare) / 1000.0);
+    std::printf("Paint_st / (clear + disk copy): %.2f (goal: 2.0 or less)\n", ratio);
+    return 0;
+}
