@@ -47,10 +47,10 @@ void DecimalTextTest::formatsValues_data() {
     QTest::addRow("0.0004 counts as zero") << 0.0004L << 2 << "0,00";
     QTest::addRow("negative exponent form keeps its sign") << -12345.0L << 2 << "-1,23E04";
     QTest::addRow("one decimal exponent") << 5e7L << 1 << "5E7";
-    QTest::addRow("largest extended") << std::numeric_limits<long double>::max() << 2
-                                      << "1,19E4932";
-    QTest::addRow("smallest extended") << std::numeric_limits<long double>::denorm_min() << 2
-                                       << "0,00";
+    QTest::addRow("largest extended")
+        << std::numeric_limits<long double>::max() << 2 << "1,19E4932";
+    QTest::addRow("smallest extended")
+        << std::numeric_limits<long double>::denorm_min() << 2 << "0,00";
 }
 
 void DecimalTextTest::formatsValues() {
@@ -72,10 +72,9 @@ void DecimalTextTest::formatsIndexSliderTies_data() {
     QTest::addColumn<int>("offset");
     QTest::addColumn<QString>("text");
     const std::pair<int, const char*> rows[] = {
-        {0, "1,00"},   {1, "1,00"},   {3, "1,01"},   {25, "1,13"},  {49, "1,25"},
-        {51, "1,25"},  {201, "2,00"}, {203, "2,02"}, {225, "2,13"}, {227, "2,13"},
-        {261, "2,31"}, {263, "2,31"}, {299, "2,50"}, {300, "2,50"}, {47, "1,24"},
-        {53, "1,26"},
+        {0, "1,00"},   {1, "1,00"},   {3, "1,01"},   {25, "1,13"},  {49, "1,25"},  {51, "1,25"},
+        {201, "2,00"}, {203, "2,02"}, {225, "2,13"}, {227, "2,13"}, {261, "2,31"}, {263, "2,31"},
+        {299, "2,50"}, {300, "2,50"}, {47, "1,24"},  {53, "1,26"},
     };
     for (const auto& [offset, text] : rows)
         QTest::addRow("offset %d", offset) << offset << QString::fromLatin1(text);
@@ -91,14 +90,30 @@ void DecimalTextTest::formatsRatiosOfIndexTexts_data() {
     QTest::addColumn<QString>("n1");
     QTest::addColumn<QString>("n2");
     QTest::addColumn<QString>("ratio");
-    QTest::newRow("2,25/2,00") << "2,00" << "2,25" << "1,13";
-    QTest::newRow("1,80/1,60") << "1,60" << "1,80" << "1,12";
-    QTest::newRow("2,01/2,00") << "2,00" << "2,01" << "1,00";
-    QTest::newRow("2,19/1,20") << "1,20" << "2,19" << "1,83";
-    QTest::newRow("1,74/2,40") << "2,40" << "1,74" << "0,73";
-    QTest::newRow("1,00/1,60") << "1,60" << "1,00" << "0,62";
-    QTest::newRow("1,00/2,50") << "2,50" << "1,00" << "0,40";
-    QTest::newRow("2,50/1,00") << "1,00" << "2,50" << "2,50";
+    QTest::newRow("2,25/2,00") << "2,00"
+                               << "2,25"
+                               << "1,13";
+    QTest::newRow("1,80/1,60") << "1,60"
+                               << "1,80"
+                               << "1,12";
+    QTest::newRow("2,01/2,00") << "2,00"
+                               << "2,01"
+                               << "1,00";
+    QTest::newRow("2,19/1,20") << "1,20"
+                               << "2,19"
+                               << "1,83";
+    QTest::newRow("1,74/2,40") << "2,40"
+                               << "1,74"
+                               << "0,73";
+    QTest::newRow("1,00/1,60") << "1,60"
+                               << "1,00"
+                               << "0,62";
+    QTest::newRow("1,00/2,50") << "2,50"
+                               << "1,00"
+                               << "0,40";
+    QTest::newRow("2,50/1,00") << "1,00"
+                               << "2,50"
+                               << "2,50";
 }
 
 void DecimalTextTest::formatsRatiosOfIndexTexts() {
@@ -155,7 +170,8 @@ void DecimalTextTest::rejectsTextsWithTheWholeTextQuoted() {
         ParseDecimal(text);
         QFAIL("accepted");
     } catch (const ConversionError& error) {
-        QCOMPARE(error.message(), QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        QCOMPARE(error.message(),
+                 QStringLiteral("'%1' is not a valid floating point value").arg(text));
     }
 }
 
@@ -176,8 +192,7 @@ void DecimalTextTest::checkedArithmeticRaisesTheProgramErrors() {
     QCOMPARE(checked::roundToInt(3.5L), 4);
     QCOMPARE(checked::roundToInt(-0.5L), 0);
     QCOMPARE(ZeroDivideError().message(), QStringLiteral("Floating point division by zero"));
-    QCOMPARE(InvalidOperationError().message(),
-             QStringLiteral("Invalid floating point operation"));
+    QCOMPARE(InvalidOperationError().message(), QStringLiteral("Invalid floating point operation"));
     QCOMPARE(OverflowError().message(), QStringLiteral("Floating point overflow"));
 }
 

@@ -80,46 +80,66 @@ void RayDiagramTest::drawsTheRaysOfEachCase_data() {
 
     const DrawnLine lamp30 = ray(150, 63, kYellow);
     QTest::newRow("denser medium at 30")
-        << "30,0" << "1,00" << "1,50" << false
+        << "30,0"
+        << "1,00"
+        << "1,50" << false
         << QList<DrawnLine>{kLowerBoundary, kLowerNormal, ray(567, -254, yellowish(135)), lamp30,
                             ray(467, 832, yellowish(225))};
     QTest::newRow("denser medium at 30 from the right")
-        << "30,0" << "1,00" << "1,50" << true
+        << "30,0"
+        << "1,00"
+        << "1,50" << true
         << QList<DrawnLine>{kLowerBoundary, kLowerNormal, ray(-33, -254, yellowish(135)),
                             ray(384, 63, kYellow), ray(67, 832, yellowish(225))};
     QTest::newRow("less dense medium at 30 refracts")
-        << "30,0" << "1,50" << "1,00" << false
+        << "30,0"
+        << "1,50"
+        << "1,00" << false
         << QList<DrawnLine>{kUpperBoundary, kUpperNormal, ray(715, 665, yellowish(180)),
                             ray(567, -254, yellowish(135)), lamp30};
     for (const char* angle : {"41,6", "42,0", "42,4"}) {
         const double degrees = QString::fromLatin1(angle).replace(',', '.').toDouble();
         const double a = degrees * M_PI / 180;
-        const DrawnLine lamp = ray(267 - qRound(234 * std::sin(a)), 266 - qRound(234 * std::cos(a)),
-                                   kYellow);
+        const DrawnLine lamp =
+            ray(267 - qRound(234 * std::sin(a)), 266 - qRound(234 * std::cos(a)), kYellow);
         QTest::addRow("limiting angle at %s", angle)
-            << angle << "1,50" << "1,00" << false
+            << angle << "1,50"
+            << "1,00" << false
             << QList<DrawnLine>{kUpperBoundary, kUpperNormal, ray(867, 266, kYellow), lamp};
     }
     QTest::newRow("total internal reflection at 50")
-        << "50,0" << "1,50" << "1,00" << false
+        << "50,0"
+        << "1,50"
+        << "1,00" << false
         << QList<DrawnLine>{kUpperBoundary, kUpperNormal, ray(727, -120, kYellow),
                             ray(88, 116, kYellow)};
     QTest::newRow("less dense at 45 rounds 112.5 to 112")
-        << "45,0" << "1,50" << "1,20" << false
-        << QList<DrawnLine>{kUpperBoundary, kUpperNormal, kLowerBoundary, kLowerNormal,
-                            ray(797, 547, yellowish(143)), ray(691, -158, yellowish(165)),
+        << "45,0"
+        << "1,50"
+        << "1,20" << false
+        << QList<DrawnLine>{kUpperBoundary,
+                            kUpperNormal,
+                            kLowerBoundary,
+                            kLowerNormal,
+                            ray(797, 547, yellowish(143)),
+                            ray(691, -158, yellowish(165)),
                             ray(102, 101, kYellow)};
     QTest::newRow("ratio that shows as 1,00 goes straight on")
-        << "60,0" << "2,50" << "2,49" << false
-        << QList<DrawnLine>{kUpperBoundary, kUpperNormal, kLowerBoundary, kLowerNormal,
-                            ray(64, 149, kYellow), ray(787, 566, kYellow)};
+        << "60,0"
+        << "2,50"
+        << "2,49" << false
+        << QList<DrawnLine>{kUpperBoundary, kUpperNormal,          kLowerBoundary,
+                            kLowerNormal,   ray(64, 149, kYellow), ray(787, 566, kYellow)};
     QTest::newRow("grazing incidence")
-        << "90,0" << "1,30" << "2,00" << false
-        << QList<DrawnLine>{kUpperBoundary, kUpperNormal, kLowerBoundary, kLowerNormal,
-                            ray(33, 266, kYellow), ray(867, 266, kYellow)};
+        << "90,0"
+        << "1,30"
+        << "2,00" << false
+        << QList<DrawnLine>{kUpperBoundary, kUpperNormal,          kLowerBoundary,
+                            kLowerNormal,   ray(33, 266, kYellow), ray(867, 266, kYellow)};
     QTest::newRow("equal indices, no media")
-        << "20,0" << "1,00" << "1,00" << false
-        << QList<DrawnLine>{ray(187, 46, kYellow), ray(472, 830, kYellow)};
+        << "20,0"
+        << "1,00"
+        << "1,00" << false << QList<DrawnLine>{ray(187, 46, kYellow), ray(472, 830, kYellow)};
 }
 
 void RayDiagramTest::drawsTheRaysOfEachCase() {
@@ -140,25 +160,38 @@ void RayDiagramTest::colorsAndCasesFollowTheAngle_data() {
     QTest::addColumn<QList<Rgb>>("colors"); // of the rays, in drawing order
     QTest::addColumn<bool>("grazes");       // a refracted ray along the boundary
 
-    QTest::newRow("0,2 denser") << "0,2" << "1,00" << "1,50"
-                                << QList<Rgb>{yellowish(75), kYellow, yellowish(255)} << false;
-    QTest::newRow("89,8 denser") << "89,8" << "1,00" << "1,50"
-                                 << QList<Rgb>{yellowish(255), kYellow, yellowish(165)} << false;
+    QTest::newRow("0,2 denser") << "0,2"
+                                << "1,00"
+                                << "1,50" << QList<Rgb>{yellowish(75), kYellow, yellowish(255)}
+                                << false;
+    QTest::newRow("89,8 denser") << "89,8"
+                                 << "1,00"
+                                 << "1,50" << QList<Rgb>{yellowish(255), kYellow, yellowish(165)}
+                                 << false;
     QTest::newRow("1,0 less dense, 2.5 to even")
-        << "1,0" << "1,50" << "1,00" << QList<Rgb>{yellowish(253), yellowish(77), kYellow} << false;
+        << "1,0"
+        << "1,50"
+        << "1,00" << QList<Rgb>{yellowish(253), yellowish(77), kYellow} << false;
     QTest::newRow("1,4 less dense, 3.5 to even")
-        << "1,4" << "1,50" << "1,00" << QList<Rgb>{yellowish(251), yellowish(77), kYellow} << false;
+        << "1,4"
+        << "1,50"
+        << "1,00" << QList<Rgb>{yellowish(251), yellowish(77), kYellow} << false;
     QTest::newRow("41,4 still refracts")
-        << "41,4" << "1,50" << "1,00" << QList<Rgb>{yellowish(151), yellowish(157), kYellow}
-        << false;
-    QTest::newRow("42,6 reflects totally")
-        << "42,6" << "1,50" << "1,00" << QList<Rgb>{kYellow, kYellow} << false;
-    QTest::newRow("52,6 limiting for 0,80")
-        << "52,6" << "1,50" << "1,20" << QList<Rgb>{kYellow, kYellow} << true;
-    QTest::newRow("53,4 limiting for 0,80")
-        << "53,4" << "1,50" << "1,20" << QList<Rgb>{kYellow, kYellow} << true;
-    QTest::newRow("53,6 reflects totally")
-        << "53,6" << "1,50" << "1,20" << QList<Rgb>{kYellow, kYellow} << false;
+        << "41,4"
+        << "1,50"
+        << "1,00" << QList<Rgb>{yellowish(151), yellowish(157), kYellow} << false;
+    QTest::newRow("42,6 reflects totally") << "42,6"
+                                           << "1,50"
+                                           << "1,00" << QList<Rgb>{kYellow, kYellow} << false;
+    QTest::newRow("52,6 limiting for 0,80") << "52,6"
+                                            << "1,50"
+                                            << "1,20" << QList<Rgb>{kYellow, kYellow} << true;
+    QTest::newRow("53,4 limiting for 0,80") << "53,4"
+                                            << "1,50"
+                                            << "1,20" << QList<Rgb>{kYellow, kYellow} << true;
+    QTest::newRow("53,6 reflects totally") << "53,6"
+                                           << "1,50"
+                                           << "1,20" << QList<Rgb>{kYellow, kYellow} << false;
 }
 
 void RayDiagramTest::colorsAndCasesFollowTheAngle() {
@@ -210,24 +243,42 @@ void RayDiagramTest::errorLeavesWhatWasDrawnAndSet_data() {
 
     const QString notANumber = QStringLiteral("'%1' is not a valid floating point value");
     QTest::newRow("n1 not a number")
-        << "30,0" << "abc" << "1,50" << notANumber.arg("abc") << QList<double>{1.2, 1.3, 1.1} << 0;
+        << "30,0"
+        << "abc"
+        << "1,50" << notANumber.arg("abc") << QList<double>{1.2, 1.3, 1.1} << 0;
     QTest::newRow("n2 not a number")
-        << "30,0" << "1,40" << "x" << notANumber.arg("x") << QList<double>{1.4, 1.3, 1.1} << 0;
-    QTest::newRow("n1 zero") << "30,0" << "0" << "1,50" << "Floating point division by zero"
-                             << QList<double>{0, 1.5, 1.1} << 0;
-    QTest::newRow("both zero") << "30,0" << "0" << "0" << "Invalid floating point operation"
-                               << QList<double>{0, 0, 1.1} << 0;
-    QTest::newRow("n1 beyond double") << "30,0" << "1E400" << "1,50" << "Floating point overflow"
-                                      << QList<double>{1.2, 1.3, 1.1} << 0;
+        << "30,0"
+        << "1,40"
+        << "x" << notANumber.arg("x") << QList<double>{1.4, 1.3, 1.1} << 0;
+    QTest::newRow("n1 zero") << "30,0"
+                             << "0"
+                             << "1,50"
+                             << "Floating point division by zero" << QList<double>{0, 1.5, 1.1}
+                             << 0;
+    QTest::newRow("both zero") << "30,0"
+                               << "0"
+                               << "0"
+                               << "Invalid floating point operation" << QList<double>{0, 0, 1.1}
+                               << 0;
+    QTest::newRow("n1 beyond double")
+        << "30,0"
+        << "1E400"
+        << "1,50"
+        << "Floating point overflow" << QList<double>{1.2, 1.3, 1.1} << 0;
     QTest::newRow("ratio beyond double")
-        << "30,0" << "1E-300" << "1E300" << "Floating point overflow"
-        << QList<double>{1e-300, 1e300, 1.1} << 0;
+        << "30,0"
+        << "1E-300"
+        << "1E300"
+        << "Floating point overflow" << QList<double>{1e-300, 1e300, 1.1} << 0;
     QTest::newRow("angle not a number")
-        << "угол" << "1,50" << "1,20" << notANumber.arg("угол") << QList<double>{1.5, 1.2, 0.8}
-        << 4;
+        << "угол"
+        << "1,50"
+        << "1,20" << notANumber.arg("угол") << QList<double>{1.5, 1.2, 0.8} << 4;
     QTest::newRow("index making the ratio below -1")
-        << "30,0" << "1,00" << "-3" << "Invalid floating point operation"
-        << QList<double>{1.0, -3.0, -3.0} << 0;
+        << "30,0"
+        << "1,00"
+        << "-3"
+        << "Invalid floating point operation" << QList<double>{1.0, -3.0, -3.0} << 0;
 }
 
 void RayDiagramTest::errorLeavesWhatWasDrawnAndSet() {

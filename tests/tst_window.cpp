@@ -52,8 +52,11 @@ void WindowTest::pageButtonsChangeOnlyTheVisibilities() {
     const struct {
         QPushButton* button;
         QWidget* page;
-    } steps[] = {{form.Button2, form.P3}, {form.Button1, form.P2}, {form.Button1, form.P2},
-                 {form.Button4, form.P1}, {form.Button2, form.P3}};
+    } steps[] = {{form.Button2, form.P3},
+                 {form.Button1, form.P2},
+                 {form.Button1, form.P2},
+                 {form.Button4, form.P1},
+                 {form.Button2, form.P3}};
     for (const auto& step : steps) {
         QTest::mouseClick(step.button, Qt::LeftButton);
         for (QWidget* page : {form.P1, form.P2, form.P3})
@@ -68,8 +71,10 @@ void WindowTest::pageButtonsChangeOnlyTheVisibilities() {
 void WindowTest::errorBoxShowsTheMessageWithAFullStop_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
-    QTest::newRow("not a number") << "abc" << "'abc' is not a valid floating point value.";
-    QTest::newRow("zero") << "0" << "Floating point division by zero.";
+    QTest::newRow("not a number") << "abc"
+                                  << "'abc' is not a valid floating point value.";
+    QTest::newRow("zero") << "0"
+                          << "Floating point division by zero.";
 }
 
 void WindowTest::errorBoxShowsTheMessageWithAFullStop() {
@@ -112,10 +117,14 @@ void WindowTest::errorBoxIsModalWithTheApplicationTitle() {
 void WindowTest::applicationTitleFromTheProgramFile_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/usr/bin/refraction" << "refraction";
-    QTest::newRow("windows") << "C:/Lab/REFRACTION.EXE" << "Refraction";
-    QTest::newRow("first dot") << "/opt/Lab.v2.bin" << "Lab";
-    QTest::newRow("capital kept") << "Lab-Work" << "Lab-work";
+    QTest::newRow("plain") << "/usr/bin/refraction"
+                           << "refraction";
+    QTest::newRow("windows") << "C:/Lab/REFRACTION.EXE"
+                             << "Refraction";
+    QTest::newRow("first dot") << "/opt/Lab.v2.bin"
+                               << "Lab";
+    QTest::newRow("capital kept") << "Lab-Work"
+                                  << "Lab-work";
 }
 
 void WindowTest::applicationTitleFromTheProgramFile() {
@@ -151,14 +160,13 @@ void WindowTest::calculatorStartsDetached() {
     qputenv("PATH", oldPath);
     QVERIFY(form.P1->isVisibleTo(&form));
 
-    QTRY_COMPARE(QFile(pidFile).size() > 0 &&
-                     QString::fromLatin1([&] {
-                         QFile f(pidFile);
-                         f.open(QIODevice::ReadOnly);
-                         return f.readAll();
-                     }())
-                             .split('\n', Qt::SkipEmptyParts)
-                             .size() == 2,
+    QTRY_COMPARE(QFile(pidFile).size() > 0 && QString::fromLatin1([&] {
+                                                  QFile f(pidFile);
+                                                  f.open(QIODevice::ReadOnly);
+                                                  return f.readAll();
+                                              }())
+                                                      .split('\n', Qt::SkipEmptyParts)
+                                                      .size() == 2,
                  true);
     QFile f(pidFile);
     QVERIFY(f.open(QIODevice::ReadOnly));

@@ -15,9 +15,12 @@ void launchCalculator() {
     QProcess::startDetached(QDir(systemRoot).filePath(QStringLiteral("System32/calc.exe")), {});
 #else
     static const QStringList kCalculators = {
-        QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
-        QStringLiteral("mate-calc"),        QStringLiteral("galculator"),
-        QStringLiteral("qalculate-gtk"),    QStringLiteral("speedcrunch"),
+        QStringLiteral("gnome-calculator"),
+        QStringLiteral("kcalc"),
+        QStringLiteral("mate-calc"),
+        QStringLiteral("galculator"),
+        QStringLiteral("qalculate-gtk"),
+        QStringLiteral("speedcrunch"),
         QStringLiteral("xcalc"),
     };
     for (const QString& name : kCalculators) {

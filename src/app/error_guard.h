@@ -3,12 +3,12 @@
 // the program goes on with the next event. Exceptions never unwind through Qt's own frames.
 #pragma once
 
+#include "program_errors.h"
+
 #include <QString>
 #include <QWidget>
 #include <exception>
 #include <functional>
-
-#include "program_errors.h"
 
 // The caption of the error box: the program file's name without its folder and without
 // everything from its first ".", every letter after the first in lower case.

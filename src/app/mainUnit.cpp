@@ -23,8 +23,8 @@ const QColor kSilver(192, 192, 192);
 // (Delete, arrows, Home, End, Tab, Insert, ...), which keep their usual effect.
 std::optional<char16_t> typedCharacter(const QKeyEvent& event) {
     const auto modifiers = event.modifiers();
-    const bool control = modifiers.testFlag(Qt::ControlModifier) &&
-                         !modifiers.testFlag(Qt::AltModifier);
+    const bool control =
+        modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier);
     switch (event.key()) {
     case Qt::Key_Backspace:
         return control ? char16_t(127) : char16_t(8);
@@ -60,20 +60,6 @@ void setTextColor(QWidget* widget, const QColor& color) {
     widget->setPalette(palette);
 }
 
-// Labels take the size of their text: a right-justified one keeps its right edge, any other its
-// left edge. An empty label keeps the size of one blank, so its box never vanishes.
-void fitLabelToText(QLabel* label) {
-    const QString text = label->text().isEmpty() ? QStringLiteral(" ") : label->text();
-    const QSize textSize = label->fontMetrics().size(0, text);
-    QRect box = label->geometry();
-    if (label->alignment().testFlag(Qt::AlignRight))
-        box.setLeft(box.right() + 1 - textSize.width());
-    else
-        box.setWidth(textSize.width());
-    box.setHeight(textSize.height());
-    label->setGeometry(box);
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -89,8 +75,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         setBackground(opaqueLabel, kButtonFace);
     for (QWidget* silverLabel : {Label13, Label14, Label15, Label16})
         setTextColor(silverLabel, kSilver);
-    for (QLabel* label : findChildren<QLabel*>())
-        fitLabelToText(label);
+    // Of the two side buttons only the selected one is a tab stop, as in a classic radio group.
+    for (QRadioButton* side : {RB1, RB2}) {
+        const auto updateTabStop = [side](bool selected) {
+            side->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
+        };
+        updateTabStop(side->isChecked());
+        connect(side, &QAbstractButton::toggled, side, updateTabStop);
+    }
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -197,10 +189,12 @@ void TForm1::Button6Click() {
     }
 }
 
-// The verdict keeps its left edge and grows to the right with its text.
+// The verdict keeps its left edge and takes the width of its text; empty, that of one blank.
 void TForm1::setVerdict(const QString& text) {
     Lbl_otv->setText(text);
-    fitLabelToText(Lbl_otv);
+    const QSize textSize =
+        Lbl_otv->fontMetrics().size(0, text.isEmpty() ? QStringLiteral(" ") : text);
+    Lbl_otv->resize(textSize.width(), Lbl_otv->height());
 }
 
 void TForm1::RB1Click() { Paint_st(); }
@@ -246,8 +240,7 @@ void TForm1::Img_n2MouseMove(QMouseEvent* event) {
 
 void TForm1::Img_n2MouseUp(QMouseEvent*) { m_state.drag_n2 = false; }
 
-void TForm1::moveIndexThumb(SliderThumb* thumb, bool dragging, int anchor, QLineEdit* edit,
-                            int x) {
+void TForm1::moveIndexThumb(SliderThumb* thumb, bool dragging, int anchor, QLineEdit* edit, int x) {
     if (!dragging)
         return;
     thumb->move(draggedLeft(kIndexSlider, thumb->x(), x, anchor), thumb->y());

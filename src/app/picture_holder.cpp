@@ -9,9 +9,8 @@ void PictureHolder::setPicture(const QString& resourcePath) {
     m_image = QImage(resourcePath);
     // Opaque pictures are copied far more often than they are loaded: keep them in the
     // format the drawing surface uses, so a copy is a plain blit.
-    m_image = m_image.convertToFormat(m_image.hasAlphaChannel()
-                                          ? QImage::Format_ARGB32_Premultiplied
-                                          : QImage::Format_RGB32);
+    m_image = m_image.convertToFormat(
+        m_image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (!m_image.isNull())
         resize(m_image.size());
     update();

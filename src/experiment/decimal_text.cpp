@@ -134,8 +134,7 @@ QString FormatDecimal(Extended value, int decimals) {
     for (int i = 0; i < integerDigits; ++i)
         text += i < static_cast<int>(kept.size()) ? kept[static_cast<std::size_t>(i)] : '0';
     text += ',';
-    std::string fraction(static_cast<std::size_t>(std::min(std::max(-exponent, 0), decimals)),
-                         '0');
+    std::string fraction(static_cast<std::size_t>(std::min(std::max(-exponent, 0), decimals)), '0');
     if (static_cast<int>(kept.size()) > integerDigits)
         fraction.append(kept, static_cast<std::size_t>(integerDigits));
     fraction.resize(static_cast<std::size_t>(decimals), '0');

@@ -44,8 +44,12 @@ public:
     }
     void setColor(Rgb color) { m_canvas.setPenColor(color); }
 
-    void toLamp() { ray([&] { return Point{m_state.xl, m_state.yl}; }); }
-    void toStraightOn() { ray([&] { return Point{m_state.x0, m_state.y0 + kRayLength}; }); }
+    void toLamp() {
+        ray([&] { return Point{m_state.xl, m_state.yl}; });
+    }
+    void toStraightOn() {
+        ray([&] { return Point{m_state.x0, m_state.y0 + kRayLength}; });
+    }
     void alongBoundary() {
         ray([&] { return Point{m_state.x0 - m_side * kRayLength, m_state.y0}; });
     }

@@ -31,7 +31,7 @@ public:
 
 // What the diagram reads from the window's controls.
 struct DiagramControls {
-    bool leftSelected = true;  // RB1
+    bool leftSelected = true;   // RB1
     bool rightSelected = false; // RB2
     QString angleText;          // Ed_ugol
     QString n1Text;             // Ed_n1
@@ -41,5 +41,4 @@ struct DiagramControls {
 
 // Redraws the whole diagram and sets xl, yl, xl_img, yl_img, n1, n2 and n21. Draws as it goes:
 // an error (a ProgramError) stops it with what was drawn and set so far left in place.
-void drawRayDiagram(DiagramCanvas& canvas, ExperimentState& state,
-                    const DiagramControls& controls);
+void drawRayDiagram(DiagramCanvas& canvas, ExperimentState& state, const DiagramControls& controls);

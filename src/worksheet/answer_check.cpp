@@ -3,9 +3,7 @@
 #include "decimal_text.h"
 #include "extended.h"
 
-QString expectedAnswer(double n1, double n2) {
-    return FormatDecimal(checked::divide(n2, n1), 2);
-}
+QString expectedAnswer(double n1, double n2) { return FormatDecimal(checked::divide(n2, n1), 2); }
 
 Verdict judgeAnswer(const QString& answer, const QString& expected) {
     if (answer == expected)

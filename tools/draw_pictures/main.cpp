@@ -17,12 +17,12 @@
 #include <QRadialGradient>
 #include <QTextDocument>
 #include <QTextStream>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -33,21 +33,18 @@ constexpr QColor kBlack{0, 0, 0};
 // ---------------------------------------------------------------------------------------------
 // Helpers
 
-QImage filledImage(QSize size, QColor fill, QImage::Format format = QImage::Format_RGB32)
-{
+QImage filledImage(QSize size, QColor fill, QImage::Format format = QImage::Format_RGB32) {
     QImage image(size, format);
     image.fill(fill);
     return image;
 }
 
-QPointF polar(QPointF centre, qreal radius, qreal degreesFromUp)
-{
+QPointF polar(QPointF centre, qreal radius, qreal degreesFromUp) {
     const qreal radians = degreesFromUp * std::numbers::pi / 180.0;
     return centre + QPointF(radius * std::sin(radians), -radius * std::cos(radians));
 }
 
-QFont makeFont(const QString& family, qreal pixelSize, bool bold = false, bool italic = false)
-{
+QFont makeFont(const QString& family, qreal pixelSize, bool bold = false, bool italic = false) {
     QFont font(family);
     font.setPixelSize(qMax(1, qRound(pixelSize)));
     font.setBold(bold);
@@ -56,16 +53,14 @@ QFont makeFont(const QString& family, qreal pixelSize, bool bold = false, bool i
     return font;
 }
 
-QPainterPath textPath(const QString& text, const QFont& font)
-{
+QPainterPath textPath(const QString& text, const QFont& font) {
     QPainterPath path;
     path.addText(0, 0, font, text);
     return path;
 }
 
 // Bounding box of the pixels for which isInk is true; empty if there are none.
-QRect inkBox(const QImage& image, const std::function<bool(QRgb)>& isInk)
-{
+QRect inkBox(const QImage& image, const std::function<bool(QRgb)>& isInk) {
     int left = image.width(), top = image.height(), right = -1, bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -81,8 +76,7 @@ QRect inkBox(const QImage& image, const std::function<bool(QRgb)>& isInk)
 }
 
 // Three passes of a box blur approach a Gaussian; used for soft shadows.
-void blur(QImage& image, int radius)
-{
+void blur(QImage& image, int radius) {
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int w = image.width(), h = image.height();
     std::vector<QRgb> line(static_cast<size_t>(std::max(w, h)));
@@ -90,7 +84,8 @@ void blur(QImage& image, int radius)
         const int length = horizontal ? w : h, count = horizontal ? h : w;
         for (int i = 0; i < count; ++i) {
             const auto at = [&](int j) -> QRgb& {
-                return reinterpret_cast<QRgb*>(image.scanLine(horizontal ? i : j))[horizontal ? j : i];
+                return reinterpret_cast<QRgb*>(
+                    image.scanLine(horizontal ? i : j))[horizontal ? j : i];
             };
             for (int j = 0; j < length; ++j)
                 line[static_cast<size_t>(j)] = at(j);
@@ -131,14 +126,12 @@ constexpr QColor kBackground{2, 2, 2};
 constexpr QColor kAxis{127, 127, 127};
 } // namespace disk
 
-QImage drawDisk()
-{
+QImage drawDisk() {
     using namespace disk;
     QImage image = filledImage(kSize, kBackground);
     QPainter painter(&image);
 
-    // The axes are sharp 1-pixel lines; the ring and numbers never reach them except where the
-    // 0 and 90 degree marks lie on them.
+    // The axes are sharp 1-pixel lines; only the ring's marks on the axes are drawn over them.
     painter.fillRect(kCentreX, 0, 1, kSize.height(), kAxis);
     painter.fillRect(0, kCentreY, kSize.width(), 1, kAxis);
 
@@ -184,8 +177,7 @@ constexpr qreal kRayFrom = 8;
 constexpr qreal kRayTo = 12;
 } // namespace lamp
 
-QImage drawLamp()
-{
+QImage drawLamp() {
     using namespace lamp;
     QImage image = filledImage(kSize, kBlack);
     QPainter painter(&image);
@@ -239,14 +231,12 @@ constexpr QColor kLightBlue{178, 194, 246};
 constexpr qreal kLowerLightening = 0.12;
 } // namespace block
 
-QColor towardsWhite(QColor colour, qreal amount)
-{
+QColor towardsWhite(QColor colour, qreal amount) {
     const auto mix = [amount](int c) { return qRound(c + (255 - c) * amount); };
     return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
 }
 
-QImage drawBlock(bool upper)
-{
+QImage drawBlock(bool upper) {
     using namespace block;
     const qreal centreY = upper ? kUpperCentreY : kLowerCentreY;
     const qreal lightening = upper ? 0.0 : kLowerLightening;
@@ -305,16 +295,20 @@ QImage drawBlock(bool upper)
     return image;
 }
 
-QImage drawUpperBlock() { return drawBlock(true); }
-QImage drawLowerBlock() { return drawBlock(false); }
+QImage drawUpperBlock() {
+    return drawBlock(true);
+}
+QImage drawLowerBlock() {
+    return drawBlock(false);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Slider thumb: a pointer with its tip (column 5) up. Drawn pixel by pixel from a map, because
 // the drag code and the layout rely on the tip column and on the exact transparent outline.
 
-QImage drawThumb()
-{
-    // '.' transparent, 'B' outline, 'a' antialiasing outside the roof, 'i' inside, 'h' highlight.
+QImage drawThumb() {
+    // '.' transparent, 'B' outline, 'b' outline on the shaded side, 'a' antialiasing outside the
+    // roof, 'i' inside, 'h' highlight.
     constexpr std::array<const char*, 15> kMap = {
         ".....B.....", //
         ".....B.....", //
@@ -337,12 +331,24 @@ QImage drawThumb()
         for (int x = 0; x < image.width(); ++x) {
             QColor colour;
             switch (kMap[static_cast<size_t>(y)][x]) {
-            case 'B': colour = QColor(150, 170, 226); break;
-            case 'b': colour = QColor(140, 160, 220); break;
-            case 'a': colour = QColor(200, 212, 242); break;
-            case 'i': colour = QColor(210, 234, 250); break;
-            case 'h': colour = QColor(230, 238, 246); break;
-            default: colour = QColor(0, 0, 0, 0); break;
+            case 'B':
+                colour = QColor(150, 170, 226);
+                break;
+            case 'b':
+                colour = QColor(140, 160, 220);
+                break;
+            case 'a':
+                colour = QColor(200, 212, 242);
+                break;
+            case 'i':
+                colour = QColor(210, 234, 250);
+                break;
+            case 'h':
+                colour = QColor(230, 238, 246);
+                break;
+            default:
+                colour = QColor(0, 0, 0, 0);
+                break;
             }
             image.setPixelColor(x, y, colour);
         }
@@ -379,12 +385,13 @@ struct ScaleLayout {
     std::vector<QString> numbers; // one per long mark, from the first
 };
 
-bool isOpaque(QRgb pixel) { return qAlpha(pixel) != 0; }
+bool isOpaque(QRgb pixel) {
+    return qAlpha(pixel) != 0;
+}
 
 // One character rendered without antialiasing and cut to its ink columns: ink opaque, the inside
 // of a digit near-white, the rest transparent. Every character stands on the same baseline row.
-QImage scaleCharacter(QChar character, const QFont& font)
-{
+QImage scaleCharacter(QChar character, const QFont& font) {
     const QFontMetrics metrics(font);
     QImage image(metrics.horizontalAdvance(character) + 8, metrics.height() + 8,
                  QImage::Format_ARGB32);
@@ -418,8 +425,8 @@ QImage scaleCharacter(QChar character, const QFont& font)
         if (reached)
             continue;
         reached = 1;
-        pending.insert(pending.end(), {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1),
-                                       p - QPoint(0, 1)});
+        pending.insert(pending.end(),
+                       {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)});
     }
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < width; ++x)
@@ -432,8 +439,7 @@ QImage scaleCharacter(QChar character, const QFont& font)
 
 // Characters set side by side with fixed gaps: two pixels between digits, one on each side of a
 // decimal point, which keeps "1.0" narrow enough to centre over the first mark.
-QImage scaleLabel(const QString& text, const QFont& font)
-{
+QImage scaleLabel(const QString& text, const QFont& font) {
     std::vector<QImage> characters;
     int width = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -456,24 +462,29 @@ QImage scaleLabel(const QString& text, const QFont& font)
     return label;
 }
 
-// The pixel size at which the digits of this face come out kDigitHeight rows tall.
-QFont scaleFont()
-{
+// The largest pixel size at which the digits of this face are kDigitHeight rows tall; the larger
+// sizes draw rounder digits.
+QFont scaleFont() {
+    std::optional<QFont> chosen;
     for (int pixelSize = 8; pixelSize < 30; ++pixelSize) {
         QFont font("Liberation Sans");
         font.setPixelSize(pixelSize);
         font.setStyleStrategy(QFont::NoAntialias);
-        if (inkBox(scaleLabel("0123456789", font), isOpaque).height() >= scale::kDigitHeight)
-            return font;
+        const int height = inkBox(scaleLabel("0123456789", font), isOpaque).height();
+        if (height > scale::kDigitHeight)
+            break;
+        if (height == scale::kDigitHeight)
+            chosen = font;
     }
-    qFatal("no font size gives scale digits of the wanted height");
+    if (!chosen)
+        qFatal("no font size gives scale digits of the wanted height");
+    return *chosen;
 }
 
-QImage drawScale(const ScaleLayout& layout)
-{
+QImage drawScale(const ScaleLayout& layout) {
     using namespace scale;
-    QImage image = filledImage(QSize(layout.width, kHeight), Qt::transparent,
-                               QImage::Format_ARGB32);
+    QImage image =
+        filledImage(QSize(layout.width, kHeight), Qt::transparent, QImage::Format_ARGB32);
     QPainter painter(&image);
     for (int k = 0; k < layout.markCount; ++k) {
         const int x = kFirstMarkX + k * layout.markSpacing;
@@ -498,24 +509,26 @@ QImage drawScale(const ScaleLayout& layout)
     return image;
 }
 
-QImage drawAngleScale()
-{
+QImage drawAngleScale() {
     return drawScale(
         {467, 5, 91, 5, 10, {"0", "10", "20", "30", "40", "50", "60", "70", "80", "90"}});
 }
 
-QImage drawIndexScale() { return drawScale({318, 10, 31, 5, 10, {"1.0", "1.5", "2.0", "2.5"}}); }
+QImage drawIndexScale() {
+    return drawScale({318, 10, 31, 5, 10, {"1.0", "1.5", "2.0", "2.5"}});
+}
 
 // ---------------------------------------------------------------------------------------------
 // Greek glyphs of the worksheet. The holders make pure white transparent, so white is stored as
 // alpha 0. The letter is scaled into its ink box and the box is checked on the rendered pixels.
 
-QImage drawGlyph(QChar letter, QSize size, QRect wantedInk)
-{
-    const QPainterPath outline = textPath(QString(letter), makeFont("DejaVu Serif", 400, false,
-                                                                     true));
+QImage drawGlyph(QChar letter, QSize size, QRect wantedInk) {
+    const QPainterPath outline =
+        textPath(QString(letter), makeFont("DejaVu Serif", 400, false, true));
     const QRectF bounds = outline.boundingRect();
-    const auto isInk = [](QRgb pixel) { return qAlpha(pixel) != 0 && pixel != qRgb(255, 255, 255); };
+    const auto isInk = [](QRgb pixel) {
+        return qAlpha(pixel) != 0 && pixel != qRgb(255, 255, 255);
+    };
 
     // Start from the exact box and widen a side by a tenth of a pixel while the faint edge of the
     // curve still rounds to white there, narrow it while ink spills over.
@@ -555,8 +568,12 @@ QImage drawGlyph(QChar letter, QSize size, QRect wantedInk)
     qFatal("glyph %s does not fit its ink box", qPrintable(QString(letter)));
 }
 
-QImage drawGlyphAlpha() { return drawGlyph(QChar(0x03B1), {27, 24}, QRect(QPoint(4, 5), QPoint(22, 18))); }
-QImage drawGlyphBeta() { return drawGlyph(QChar(0x03B2), {27, 34}, QRect(QPoint(2, 4), QPoint(22, 30))); }
+QImage drawGlyphAlpha() {
+    return drawGlyph(QChar(0x03B1), {27, 24}, QRect(QPoint(4, 5), QPoint(22, 18)));
+}
+QImage drawGlyphBeta() {
+    return drawGlyph(QChar(0x03B2), {27, 34}, QRect(QPoint(2, 4), QPoint(22, 30)));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Title artwork: two lines of glossy blue word-art on white.
@@ -568,8 +585,7 @@ constexpr qreal kRightLimit = 510;
 constexpr QPointF kShadowOffset{2.5, 2.5};
 } // namespace title
 
-QImage drawTitle()
-{
+QImage drawTitle() {
     using namespace title;
     struct Line {
         QString text;
@@ -609,8 +625,8 @@ QImage drawTitle()
     for (size_t i = 0; i < paths.size(); ++i) {
         const QPainterPath& path = paths[i];
         const qreal top = lines[i].inkTop, bottom = lines[i].inkBottom;
-        painter.strokePath(path, QPen(QColor(214, 228, 250), 2.2, Qt::SolidLine, Qt::RoundCap,
-                                      Qt::RoundJoin));
+        painter.strokePath(
+            path, QPen(QColor(214, 228, 250), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         QLinearGradient body(0, top, 0, bottom);
         body.setColorAt(0.00, QColor(92, 150, 226));
         body.setColorAt(0.30, QColor(36, 82, 176));
@@ -640,14 +656,14 @@ QImage drawTitle()
 namespace photo {
 constexpr QSize kSize{175, 200};
 constexpr qreal kTableTop = 124;
-constexpr qreal kGlassX = 84;          // axis of the glass
+constexpr qreal kGlassX = 84; // axis of the glass
 constexpr qreal kRimY = 30;
 constexpr qreal kRimRadiusX = 44;
 constexpr qreal kRimRadiusY = 8;
-constexpr qreal kFootY = 176;          // where the glass stands on the table
+constexpr qreal kFootY = 176; // where the glass stands on the table
 constexpr qreal kFootRadiusX = 35;
 constexpr qreal kFootRadiusY = 7;
-constexpr qreal kInnerBottomY = 166;   // top of the thick glass bottom
+constexpr qreal kInnerBottomY = 166; // top of the thick glass bottom
 constexpr qreal kWaterY = 80;
 constexpr qreal kStrawWidth = 7;
 constexpr QPointF kStrawTop{150, -4};
@@ -659,23 +675,20 @@ constexpr QPointF kSunkenStrawBottom{66, 163};
 constexpr qreal kSunkenStrawWidth = 9;
 } // namespace photo
 
-qreal glassHalfWidthAt(qreal y)
-{
+qreal glassHalfWidthAt(qreal y) {
     using namespace photo;
     const qreal t = (y - kRimY) / (kFootY - kRimY);
     return kRimRadiusX + (kFootRadiusX - kRimRadiusX) * t;
 }
 
-qreal glassRadiusYAt(qreal y)
-{
+qreal glassRadiusYAt(qreal y) {
     using namespace photo;
     const qreal t = (y - kRimY) / (kFootY - kRimY);
     return kRimRadiusY + (kFootRadiusY - kRimRadiusY) * t;
 }
 
 // Silhouette of the glass from the rim ellipse down to the front of the foot.
-QPainterPath glassSilhouette(qreal fromY, qreal toY)
-{
+QPainterPath glassSilhouette(qreal fromY, qreal toY) {
     using namespace photo;
     const qreal topHalf = glassHalfWidthAt(fromY), bottomHalf = glassHalfWidthAt(toY);
     const qreal topRy = glassRadiusYAt(fromY), bottomRy = glassRadiusYAt(toY);
@@ -683,21 +696,18 @@ QPainterPath glassSilhouette(qreal fromY, qreal toY)
     path.moveTo(kGlassX - topHalf, fromY);
     path.arcTo(QRectF(kGlassX - topHalf, fromY - topRy, 2 * topHalf, 2 * topRy), 180, 180);
     path.lineTo(kGlassX + bottomHalf, toY);
-    path.arcTo(QRectF(kGlassX - bottomHalf, toY - bottomRy, 2 * bottomHalf, 2 * bottomRy), 0,
-               -180);
+    path.arcTo(QRectF(kGlassX - bottomHalf, toY - bottomRy, 2 * bottomHalf, 2 * bottomRy), 0, -180);
     path.closeSubpath();
     return path;
 }
 
-QRectF glassEllipse(qreal y)
-{
+QRectF glassEllipse(qreal y) {
     const qreal half = glassHalfWidthAt(y), ry = glassRadiusYAt(y);
     return QRectF(photo::kGlassX - half, y - ry, 2 * half, 2 * ry);
 }
 
 // A red-and-white striped straw from one point to another, shaded as a cylinder.
-void drawStraw(QPainter& painter, QPointF from, QPointF to, qreal width)
-{
+void drawStraw(QPainter& painter, QPointF from, QPointF to, qreal width) {
     const QLineF axis(from, to);
     painter.save();
     painter.translate(from);
@@ -709,8 +719,8 @@ void drawStraw(QPainter& painter, QPointF from, QPointF to, qreal width)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(214, 38, 52));
     for (qreal s = -width; s < length; s += 8.0) {
-        const QPointF stripe[] = {{-width / 2, s}, {width / 2, s + 3.2}, {width / 2, s + 6.4},
-                                  {-width / 2, s + 3.2}};
+        const QPointF stripe[] = {
+            {-width / 2, s}, {width / 2, s + 3.2}, {width / 2, s + 6.4}, {-width / 2, s + 3.2}};
         painter.drawPolygon(stripe, 4);
     }
     QLinearGradient roundness(-width / 2, 0, width / 2, 0);
@@ -722,8 +732,7 @@ void drawStraw(QPainter& painter, QPointF from, QPointF to, qreal width)
     painter.restore();
 }
 
-void drawWall(QPainter& painter)
-{
+void drawWall(QPainter& painter) {
     using namespace photo;
     QLinearGradient wall(0, 0, 0, kTableTop);
     wall.setColorAt(0, QColor(226, 232, 236));
@@ -735,8 +744,7 @@ void drawWall(QPainter& painter)
     painter.fillRect(QRectF(0, 0, kSize.width(), kTableTop), window);
 }
 
-void drawTable(QPainter& painter)
-{
+void drawTable(QPainter& painter) {
     using namespace photo;
     const QRectF top(0, kTableTop, kSize.width(), kSize.height() - kTableTop);
     QLinearGradient wood(0, kTableTop, 0, kSize.height());
@@ -776,42 +784,41 @@ void drawTable(QPainter& painter)
     painter.fillRect(QRectF(0, kTableTop - 1.5, kSize.width(), 1.5), QColor(120, 110, 100, 90));
 }
 
-void drawGlassShadow(QPainter& painter)
-{
+void drawGlassShadow(QPainter& painter) {
     using namespace photo;
-    QRadialGradient shade(QPointF(kGlassX + 22, kFootY + 2), 48);
-    shade.setColorAt(0.0, QColor(40, 20, 8, 150));
-    shade.setColorAt(1.0, QColor(40, 20, 8, 0));
+    // The shadow falls to the right and back, flattened by the view from above.
+    const QPointF middle(kGlassX + 34, kFootY - 1);
     painter.save();
-    painter.translate(kGlassX + 22, kFootY + 2);
-    painter.scale(1.0, 0.22);
-    painter.translate(-(kGlassX + 22), -(kFootY + 2));
+    painter.translate(middle);
+    painter.scale(1.0, 0.2);
+    QRadialGradient shade(QPointF(0, 0), 60);
+    shade.setColorAt(0.0, QColor(50, 24, 8, 170));
+    shade.setColorAt(0.6, QColor(50, 24, 8, 90));
+    shade.setColorAt(1.0, QColor(50, 24, 8, 0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(shade);
-    painter.drawEllipse(QPointF(kGlassX + 22, kFootY + 2), 52, 52);
+    painter.drawEllipse(QPointF(0, 0), 60, 60);
     // Light focused by the water falls inside the shadow as a bluish caustic.
-    QRadialGradient caustic(QPointF(kGlassX + 30, kFootY + 4), 22);
-    caustic.setColorAt(0.0, QColor(200, 236, 255, 170));
-    caustic.setColorAt(1.0, QColor(200, 236, 255, 0));
+    QRadialGradient caustic(QPointF(6, 0), 22);
+    caustic.setColorAt(0.0, QColor(210, 240, 255, 190));
+    caustic.setColorAt(1.0, QColor(210, 240, 255, 0));
     painter.setBrush(caustic);
-    painter.drawEllipse(QPointF(kGlassX + 30, kFootY + 4), 24, 24);
+    painter.drawEllipse(QPointF(6, 0), 22, 22);
     painter.restore();
 }
 
-void drawWater(QPainter& painter)
-{
+void drawWater(QPainter& painter) {
     using namespace photo;
-    const QPainterPath body = glassSilhouette(kWaterY, kInnerBottomY).united(
-        [] {
-            QPainterPath surface;
-            surface.addEllipse(glassEllipse(photo::kWaterY));
-            return surface;
-        }());
+    const QPainterPath body = glassSilhouette(kWaterY, kInnerBottomY).united([] {
+        QPainterPath surface;
+        surface.addEllipse(glassEllipse(photo::kWaterY));
+        return surface;
+    }());
     const qreal half = glassHalfWidthAt(kWaterY);
     QLinearGradient across(kGlassX - half, 0, kGlassX + half, 0);
     across.setColorAt(0.00, QColor(40, 110, 180, 220));
-    across.setColorAt(0.25, QColor(120, 190, 230, 150));
-    across.setColorAt(0.55, QColor(90, 165, 220, 140));
+    across.setColorAt(0.25, QColor(120, 190, 230, 125));
+    across.setColorAt(0.55, QColor(90, 165, 220, 120));
     across.setColorAt(1.00, QColor(30, 90, 160, 225));
     painter.fillPath(body, across);
     QLinearGradient depth(0, kWaterY, 0, kInnerBottomY);
@@ -836,8 +843,7 @@ void drawWater(QPainter& painter)
     painter.drawArc(surface.adjusted(0, 1.6, 0, 1.6), 190 * 16, 160 * 16);
 }
 
-void drawGlassBody(QPainter& painter, bool front)
-{
+void drawGlassBody(QPainter& painter, bool front) {
     using namespace photo;
     if (!front) {
         // Inside of the glass: a faint cool tint and the far half of the rim.
@@ -889,9 +895,11 @@ void drawGlassBody(QPainter& painter, bool front)
 
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(120, 135, 150, 170), 0.9));
-    painter.drawLine(QPointF(kGlassX - kRimRadiusX, kRimY), QPointF(kGlassX - kFootRadiusX, kFootY));
+    painter.drawLine(QPointF(kGlassX - kRimRadiusX, kRimY),
+                     QPointF(kGlassX - kFootRadiusX, kFootY));
     painter.setPen(QPen(QColor(70, 85, 100, 200), 1.0));
-    painter.drawLine(QPointF(kGlassX + kRimRadiusX, kRimY), QPointF(kGlassX + kFootRadiusX, kFootY));
+    painter.drawLine(QPointF(kGlassX + kRimRadiusX, kRimY),
+                     QPointF(kGlassX + kFootRadiusX, kFootY));
 
     // Near half of the rim: a bright lip over a thin dark line.
     painter.setPen(QPen(QColor(90, 100, 115, 170), 1.0));
@@ -902,8 +910,7 @@ void drawGlassBody(QPainter& painter, bool front)
     painter.drawArc(glassEllipse(kRimY), 200 * 16, 35 * 16);
 }
 
-QImage drawPhoto()
-{
+QImage drawPhoto() {
     using namespace photo;
     QImage image = filledImage(kSize, kWhite);
     QPainter painter(&image);
@@ -965,24 +972,21 @@ struct MathRun {
 };
 using MathTerm = std::vector<MathRun>;
 
-QFont mathFont(const MathRun& run, qreal size)
-{
+QFont mathFont(const MathRun& run, qreal size) {
     QFont font("DejaVu Serif");
     font.setPixelSize(qRound(run.subscript ? size * 0.62 : size));
     font.setItalic(run.italic);
     return font;
 }
 
-qreal termWidth(const MathTerm& term, qreal size)
-{
+qreal termWidth(const MathTerm& term, qreal size) {
     qreal width = 0;
     for (const MathRun& run : term)
         width += QFontMetricsF(mathFont(run, size)).horizontalAdvance(run.text) + 0.5;
     return width;
 }
 
-void drawTerm(QPainter& painter, QPointF baseline, const MathTerm& term, qreal size)
-{
+void drawTerm(QPainter& painter, QPointF baseline, const MathTerm& term, qreal size) {
     for (const MathRun& run : term) {
         const QFont font = mathFont(run, size);
         painter.setFont(font);
@@ -993,22 +997,21 @@ void drawTerm(QPainter& painter, QPointF baseline, const MathTerm& term, qreal s
 
 // The law of refraction, n21 = n2 / n1 = sin α / sin β, with built-up fractions, centred on
 // centreX with its fraction bars on barY.
-void drawLawOfRefraction(QPainter& painter, qreal centreX, qreal barY)
-{
+void drawLawOfRefraction(QPainter& painter, qreal centreX, qreal barY) {
     constexpr qreal kSize = 22;
     constexpr qreal kGap = 12;
     const MathTerm relative = {{"n"}, {"21", false, true}};
     const MathTerm second = {{"n"}, {"2", false, true}};
     const MathTerm first = {{"n"}, {"1", false, true}};
-    const MathTerm sinAlpha = {{"sin ", false}, {QString(QChar(0x03B1))}};
-    const MathTerm sinBeta = {{"sin ", false}, {QString(QChar(0x03B2))}};
+    const MathTerm sinAlpha = {{"sin\u2009", false}, {QString(QChar(0x03B1))}};
+    const MathTerm sinBeta = {{"sin\u2009", false}, {QString(QChar(0x03B2))}};
     const MathTerm equals = {{"=", false}};
 
     const qreal fraction1 = std::max(termWidth(second, kSize), termWidth(first, kSize)) + 8;
     const qreal fraction2 = std::max(termWidth(sinAlpha, kSize), termWidth(sinBeta, kSize)) + 8;
     const qreal equalsWidth = termWidth(equals, kSize);
-    const qreal total = termWidth(relative, kSize) + fraction1 + fraction2 + 2 * equalsWidth +
-                        4 * kGap;
+    const qreal total =
+        termWidth(relative, kSize) + fraction1 + fraction2 + 2 * equalsWidth + 4 * kGap;
     const qreal mathAxis = kSize * 0.30; // height of the bar above the baseline of "n" and "="
 
     qreal x = centreX - total / 2;
@@ -1031,16 +1034,15 @@ void drawLawOfRefraction(QPainter& painter, qreal centreX, qreal barY)
 }
 
 // Symbols in the running text are set in the face of the formula, so they read the same.
-QString symbol(const QString& letter, const QString& index = {})
-{
+QString symbol(const QString& letter, const QString& index = {}) {
     const QString subscript = index.isEmpty() ? QString() : QString("<sub>%1</sub>").arg(index);
-    return QString("<span style=\"font-family: 'DejaVu Serif'; font-size: 14px\"><i>%1</i>%2</span>")
+    return QString(
+               "<span style=\"font-family: 'DejaVu Serif'; font-size: 14px\"><i>%1</i>%2</span>")
         .arg(letter, subscript);
 }
 
 // Paragraphs of the page as rich text, laid out to the text width; returns the height used.
-qreal drawParagraphs(QPainter& painter, qreal top, const QString& html)
-{
+qreal drawParagraphs(QPainter& painter, qreal top, const QString& html) {
     using namespace procedure;
     QTextDocument document;
     QFont body("Liberation Sans");
@@ -1061,8 +1063,7 @@ qreal drawParagraphs(QPainter& painter, qreal top, const QString& html)
     return document.size().height();
 }
 
-QImage drawProcedure()
-{
+QImage drawProcedure() {
     using namespace procedure;
     QImage image = filledImage(kSize, kPaper);
     QPainter painter(&image);
@@ -1157,18 +1158,16 @@ constexpr QColor kFrame{178, 226, 170};
 constexpr QRect kPictureArea{4, 3, 40, 42};
 } // namespace icon
 
-QImage drawIcon()
-{
+QImage drawIcon() {
     using namespace icon;
     QImage image = filledImage(kSize, kGround);
     // The glass, cropped from the photograph so that it fills the little picture.
     const QImage glass = drawPhoto().copy(QRect(18, 0, 140, 196));
-    const QImage small = glass.scaled(kPictureArea.size(), Qt::KeepAspectRatio,
-                                      Qt::SmoothTransformation);
+    const QImage small =
+        glass.scaled(kPictureArea.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QPainter painter(&image);
-    painter.drawImage(kPictureArea.topLeft() +
-                          QPoint((kPictureArea.width() - small.width()) / 2,
-                                 (kPictureArea.height() - small.height()) / 2),
+    painter.drawImage(kPictureArea.topLeft() + QPoint((kPictureArea.width() - small.width()) / 2,
+                                                      (kPictureArea.height() - small.height()) / 2),
                       small);
     painter.setPen(kFrame);
     painter.drawRect(QRect(1, 1, kSize.width() - 3, kSize.height() - 3));
@@ -1177,8 +1176,7 @@ QImage drawIcon()
 
 // An ICO file with one 24-bit image and an all-zero 1-bit mask: fully opaque everywhere, and
 // readable by every version of Windows without a PNG payload.
-QByteArray icoFile(const QImage& picture)
-{
+QByteArray icoFile(const QImage& picture) {
     const QImage image = picture.convertToFormat(QImage::Format_RGB888);
     const int width = image.width(), height = image.height();
     const int colourRow = (width * 3 + 3) / 4 * 4;
@@ -1188,11 +1186,11 @@ QByteArray icoFile(const QImage& picture)
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
-    out << quint16(0) << quint16(1) << quint16(1);                      // icon directory
-    out << quint8(width) << quint8(height) << quint8(0) << quint8(0)    // directory entry
+    out << quint16(0) << quint16(1) << quint16(1);                   // icon directory
+    out << quint8(width) << quint8(height) << quint8(0) << quint8(0) // directory entry
         << quint16(1) << quint16(24) << bitmapSize << quint32(6 + 16);
-    out << quint32(40) << qint32(width) << qint32(2 * height)           // bitmap header: the
-        << quint16(1) << quint16(24) << quint32(0)                      // height counts colour
+    out << quint32(40) << qint32(width) << qint32(2 * height) // bitmap header: the
+        << quint16(1) << quint16(24) << quint32(0)            // height counts colour
         << quint32(bitmapSize - 40) << qint32(0) << qint32(0) << quint32(0) << quint32(0); // + mask
     for (int y = height - 1; y >= 0; --y) {
         const uchar* rgb = image.constScanLine(y);
@@ -1231,8 +1229,7 @@ constexpr std::array kPictures = {
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
     QTextStream err(stderr);
     if (argc != 2) {
