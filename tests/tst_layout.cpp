@@ -117,6 +117,8 @@ private slots:
     void tabCycleOnTheTitlePage();
     void tabCycleOnTheExperimentPage();
     void longestVerdictEndsLeftOfTheCheckButton();
+    void thumbTipsPointAtTheEndMarks_data();
+    void thumbTipsPointAtTheEndMarks();
 };
 
 void LayoutTest::everyComponentStandsInItsPlace_data() {
@@ -262,6 +264,53 @@ void LayoutTest::longestVerdictEndsLeftOfTheCheckButton() {
     QCOMPARE(form.Lbl_otv->text(), QStringLiteral("неверно!"));
     QCOMPARE(form.Lbl_otv->x(), 145);
     QVERIFY(form.Lbl_otv->geometry().right() < form.Button6->x());
+}
+
+void LayoutTest::thumbTipsPointAtTheEndMarks_data() {
+    QTest::addColumn<QString>("thumb");
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<int>("left");
+    QTest::newRow("angle at 0") << "Img_polz"
+                                << "Image6" << 65;
+    QTest::newRow("angle at 90") << "Img_polz"
+                                 << "Image6" << 515;
+    QTest::newRow("n1 at 1.0") << "Img_n1"
+                               << "Image7" << 85;
+    QTest::newRow("n1 at 2.5") << "Img_n1"
+                               << "Image7" << 385;
+    QTest::newRow("n2 at 1.0") << "Img_n2"
+                               << "Image8" << 85;
+    QTest::newRow("n2 at 2.5") << "Img_n2"
+                               << "Image8" << 385;
+}
+
+void LayoutTest::thumbTipsPointAtTheEndMarks() {
+    QFETCH(QString, thumb);
+    QFETCH(QString, scale);
+    QFETCH(int, left);
+    TForm1 form;
+    form.Button2->click();
+    QWidget* thumbWidget = component(form, qPrintable(thumb));
+    QWidget* scaleWidget = component(form, qPrintable(scale));
+    thumbWidget->move(left, thumbWidget->y());
+    // What the student sees: the window as painted, thumb and scale over the white bed.
+    const QImage seen = form.grab().toImage();
+    const QPoint thumbAt = thumbWidget->mapTo(&form, QPoint(0, 0));
+    const QPoint scaleAt = scaleWidget->mapTo(&form, QPoint(0, 0));
+    const auto isInk = [&](int x, int y) { return qGray(seen.pixel(x, y)) < 200; };
+    QList<int> tipColumns; // the thumb's top row shows one column: its tip
+    for (int x = thumbAt.x(); x < thumbAt.x() + thumbWidget->width(); ++x)
+        if (qGray(seen.pixel(x, thumbAt.y())) < 250)
+            tipColumns.append(x);
+    QCOMPARE(tipColumns.size(), 1);
+    const int tip = tipColumns.front();
+    const int markRow = scaleAt.y() + 19;
+    QVERIFY(isInk(tip, markRow));
+    QVERIFY(!isInk(tip - 1, markRow) && !isInk(tip + 1, markRow));
+    // The scales' first marks stand at their column 7; the last at 7 + 450 (90 degrees at 5 per
+    // degree) and 7 + 300 (2.5 at 200 per unit of index).
+    const int travel = left - (thumbWidget == form.Img_polz ? 65 : 85);
+    QCOMPARE(tip, scaleAt.x() + 7 + travel);
 }
 
 QTEST_MAIN(LayoutTest)
