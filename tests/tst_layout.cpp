@@ -3,6 +3,7 @@
 #include "mainUnit.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -117,6 +118,7 @@ private slots:
     void tabCycleOnTheTitlePage();
     void tabCycleOnTheExperimentPage();
     void longestVerdictEndsLeftOfTheCheckButton();
+    void everyControlHasARussianName();
     void thumbTipsPointAtTheEndMarks_data();
     void thumbTipsPointAtTheEndMarks();
 };
@@ -264,6 +266,23 @@ void LayoutTest::longestVerdictEndsLeftOfTheCheckButton() {
     QCOMPARE(form.Lbl_otv->text(), QStringLiteral("неверно!"));
     QCOMPARE(form.Lbl_otv->x(), 145);
     QVERIFY(form.Lbl_otv->geometry().right() < form.Button6->x());
+}
+
+void LayoutTest::everyControlHasARussianName() {
+    TForm1 form;
+    const QRegularExpression cyrillic(QStringLiteral("[А-Яа-яЁё]"));
+    for (QWidget* widget : form.findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QLineEdit*>(widget) ||
+                             qobject_cast<QAbstractButton*>(widget) ||
+                             qobject_cast<SliderThumb*>(widget) || widget == form.Img_osn;
+        if (!control || widget->objectName().isEmpty())
+            continue;
+        const auto* button = qobject_cast<QAbstractButton*>(widget);
+        const QString name = widget->accessibleName().isEmpty() && button
+                                 ? button->text()
+                                 : widget->accessibleName();
+        QVERIFY2(name.contains(cyrillic), qPrintable(widget->objectName()));
+    }
 }
 
 void LayoutTest::thumbTipsPointAtTheEndMarks_data() {
