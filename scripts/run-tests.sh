@@ -1,8 +1,24 @@
 #!/usr/bin/env bash
-# Builds the lab and runs every test (installing the Debian packages when missing).
+# Builds the lab and runs every test (installing the Debian packages when missing): first a
+# plain release build, then the same tests built with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure
+
+# Configures, builds and tests one build directory; the remaining arguments go to CMake.
+build_and_test() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" "$@"
+    cmake --build "$dir" -j"$(nproc)"
+    ctest --test-dir "$dir" --output-on-failure
+}
+
+build_and_test build -DCMAKE_BUILD_TYPE=Release
+
+# Any sanitizer report ends the test that made it, and so fails the run.
+export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+build_and_test build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAB_SANITIZE=ON \
+    -DLAB_BUILD_TOOLS=OFF

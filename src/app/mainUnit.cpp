@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <optional>
 
@@ -141,11 +142,6 @@ void TForm1::FormCreate() {
 void TForm1::Paint_st() {
     const DiagramControls controls{RB1->isChecked(), RB2->isChecked(), Ed_ugol->text(),
                                    Ed_n1->text(),    Ed_n2->text(),    Img_osn->width()};
-    // The window shows the surface as drawn so far, also when an error stopped the redraw.
-    struct ScheduleRepaint {
-        QWidget* surface;
-        ~ScheduleRepaint() { surface->update(); }
-    } scheduleRepaint{Img_osn};
     PainterCanvas canvas(Img_osn->image(), [this](DiagramPicture picture) -> const QImage& {
         switch (picture) {
         case DiagramPicture::Disk:
@@ -159,6 +155,8 @@ void TForm1::Paint_st() {
         }
         return Img_pr_dn->image();
     });
+    // The window shows the surface as drawn so far, also when an error stopped the redraw.
+    const auto repaint = qScopeGuard([this] { Img_osn->update(); });
     drawRayDiagram(canvas, m_state, controls);
 }
 

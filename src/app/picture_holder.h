@@ -13,14 +13,17 @@ public:
     explicit PictureHolder(QWidget* parent = nullptr);
 
     QString picture() const { return m_path; }
-    // Loads the picture and takes its size, keeping the holder's top-left corner.
+    // Takes the picture's size, keeping the holder's top-left corner. Only the size is read
+    // here: the pixels are decoded on first use, so that pictures of pages not yet shown cost
+    // the start-up nothing.
     void setPicture(const QString& resourcePath);
-    const QImage& image() const { return m_image; }
+    const QImage& image() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString m_path;
-    QImage m_image;
+    mutable QImage m_image;
+    mutable bool m_decoded = false;
 };

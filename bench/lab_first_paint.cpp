@@ -1,0 +1,15 @@
+// The lab's start-up exactly as its own main() does it, ending after the window's first paint:
+// what bench_startup times.
+#include "mainUnit.h"
+#include "quit_after_first_paint.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    TForm1 form;
+    QuitAfterFirstPaint quitAfterFirstPaint;
+    form.installEventFilter(&quitAfterFirstPaint);
+    form.show();
+    return app.exec();
+}
