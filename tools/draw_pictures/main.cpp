@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSet>
 #include <QTextDocument>
 #include <QTextStream>
 #include <algorithm>
@@ -295,12 +296,8 @@ QImage drawBlock(bool upper) {
     return image;
 }
 
-QImage drawUpperBlock() {
-    return drawBlock(true);
-}
-QImage drawLowerBlock() {
-    return drawBlock(false);
-}
+QImage drawUpperBlock() { return drawBlock(true); }
+QImage drawLowerBlock() { return drawBlock(false); }
 
 // ---------------------------------------------------------------------------------------------
 // Slider thumb: a pointer with its tip (column 5) up. Drawn pixel by pixel from a map, because
@@ -385,9 +382,7 @@ struct ScaleLayout {
     std::vector<QString> numbers; // one per long mark, from the first
 };
 
-bool isOpaque(QRgb pixel) {
-    return qAlpha(pixel) != 0;
-}
+bool isOpaque(QRgb pixel) { return qAlpha(pixel) != 0; }
 
 // One character rendered without antialiasing and cut to its ink columns: ink opaque, the inside
 // of a digit near-white, the rest transparent. Every character stands on the same baseline row.
@@ -514,9 +509,7 @@ QImage drawAngleScale() {
         {467, 5, 91, 5, 10, {"0", "10", "20", "30", "40", "50", "60", "70", "80", "90"}});
 }
 
-QImage drawIndexScale() {
-    return drawScale({318, 10, 31, 5, 10, {"1.0", "1.5", "2.0", "2.5"}});
-}
+QImage drawIndexScale() { return drawScale({318, 10, 31, 5, 10, {"1.0", "1.5", "2.0", "2.5"}}); }
 
 // ---------------------------------------------------------------------------------------------
 // Greek glyphs of the worksheet. The holders make pure white transparent, so white is stored as
@@ -1227,6 +1220,22 @@ constexpr std::array kPictures = {
     Picture{"icon.png", drawIcon},
 };
 
+// An opaque picture of at most 256 colours is stored with a palette: the same pixels, and
+// far less for the lab to inflate when it starts.
+QImage forStorage(const QImage& picture) {
+    if (picture.hasAlphaChannel())
+        return picture;
+    QSet<QRgb> colors;
+    for (int y = 0; y < picture.height() && colors.size() <= 256; ++y)
+        for (int x = 0; x < picture.width() && colors.size() <= 256; ++x)
+            colors.insert(picture.pixel(x, y));
+    if (colors.size() > 256)
+        return picture;
+    QList<QRgb> palette(colors.begin(), colors.end());
+    std::sort(palette.begin(), palette.end());
+    return picture.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -1243,7 +1252,7 @@ int main(int argc, char* argv[]) {
     }
     for (const Picture& picture : kPictures) {
         const QString path = folder.filePath(picture.fileName);
-        if (!picture.draw().save(path, "PNG")) {
+        if (!forStorage(picture.draw()).save(path, "PNG")) {
             err << "cannot write " << path << '\n';
             return 1;
         }
