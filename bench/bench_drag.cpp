@@ -3,30 +3,16 @@
 // with the left button held, sent to the thumb after a press on it, its handler, the redraw and
 // the repaint of the window. Both are timed in the same run, interleaved, so a busy machine
 // slows both alike and the ratio stays stable.
+#include "bench_timing.h"
 #include "mainUnit.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QWindow>
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-template <typename Work> qint64 nanoseconds(Work&& work, int repetitions) {
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < repetitions; ++i)
-        work();
-    return clock.nsecsElapsed() / repetitions;
-}
-
-qint64 median(std::vector<qint64> samples) {
-    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
-    return samples[samples.size() / 2];
-}
 
 // Counts the paint events a widget receives, to make sure every drag step painted it.
 class PaintCounter : public QObject {
@@ -87,8 +73,8 @@ int main(int argc, char* argv[]) {
     constexpr int kRepetitions = 100;
     std::vector<qint64> drag, redraw;
     for (int round = 0; round < kRounds; ++round) {
-        drag.push_back(nanoseconds(dragStep, kRepetitions));
-        redraw.push_back(nanoseconds(redrawOnly, kRepetitions));
+        drag.push_back(nanosecondsPerRun(dragStep, kRepetitions));
+        redraw.push_back(nanosecondsPerRun(redrawOnly, kRepetitions));
     }
     sendMouse(thumb, QEvent::MouseButtonRelease, grip, Qt::NoButton);
     if (paintCounter.paints < step) {

@@ -1,31 +1,13 @@
 // How long one full redraw of the ray diagram takes, against the least any redraw must do:
 // clearing the surface and copying the disk onto it. Both are timed in the same run,
 // interleaved, so a busy machine slows both alike and the ratio stays stable.
+#include "bench_timing.h"
 #include "mainUnit.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPainter>
-#include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-template <typename Work> qint64 nanoseconds(Work&& work, int repetitions) {
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < repetitions; ++i)
-        work();
-    return clock.nsecsElapsed() / repetitions;
-}
-
-qint64 median(std::vector<qint64> samples) {
-    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
-    return samples[samples.size() / 2];
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -50,8 +32,8 @@ int main(int argc, char* argv[]) {
     constexpr int kRepetitions = 200;
     std::vector<qint64> bare, full;
     for (int round = 0; round < kRounds; ++round) {
-        bare.push_back(nanoseconds(bareRedraw, kRepetitions));
-        full.push_back(nanoseconds(fullRedraw, kRepetitions));
+        bare.push_back(nanosecondsPerRun(bareRedraw, kRepetitions));
+        full.push_back(nanosecondsPerRun(fullRedraw, kRepetitions));
     }
     const double ratio = double(median(full)) / double(median(bare));
     std::printf("Paint_st: %.1f us, clear + disk copy: %.1f us\n", median(full) / 1000.0,

@@ -1,7 +1,9 @@
 // How long the lab takes from its start until its window has been shown, and how much memory it
 // holds at its peak, against a Qt Widgets program that shows one empty window of the same size.
-// Both run on the offscreen platform and quit right after their window's first paint. Their runs are
-// interleaved, so a busy machine slows both alike and the ratios stay stable.
+// Both run on the offscreen platform and quit right after their window's first paint. Their runs
+// are interleaved, so a busy machine slows both alike and the ratios stay stable.
+#include "bench_timing.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -61,11 +63,6 @@ bool sample(const char* program, Samples& samples) {
     samples.milliseconds.push_back(run.milliseconds);
     samples.peakKilobytes.push_back(run.peakKilobytes);
     return true;
-}
-
-template <typename T> T median(std::vector<T> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace
