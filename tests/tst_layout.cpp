@@ -238,7 +238,7 @@ void LayoutTest::tabCycleOnTheTitlePage() {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.Button1->setFocus();
+    QCOMPARE(QApplication::focusWidget(), form.Button1); // the first tab stop, at opening
     QCOMPARE(tabCycle(6),
              (QStringList{"Button2", "Button3", "Button4", "Button5", "Button1", "Button2"}));
 }
