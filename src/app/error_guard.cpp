@@ -19,8 +19,8 @@ QString errorBoxText(const QString& message) {
 }
 
 ErrorGuard::ErrorGuard(QWidget* owner)
-    : m_owner(owner), m_reporter([this](const QString& caption, const QString& text) {
-          QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, m_owner);
+    : m_reporter([owner](const QString& caption, const QString& text) {
+          QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
           box.exec();
       }) {}
 

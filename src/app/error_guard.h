@@ -44,7 +44,6 @@ public:
 private:
     void report(const QString& message) noexcept;
 
-    QWidget* m_owner;
     Reporter m_reporter;
     std::function<void()> m_onMouseLost;
 };
