@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QWindow>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -69,13 +68,7 @@ int main(int argc, char* argv[]) {
     };
     const auto redrawOnly = [&] { form.Paint_st(); };
 
-    constexpr int kRounds = 31;
-    constexpr int kRepetitions = 100;
-    std::vector<qint64> drag, redraw;
-    for (int round = 0; round < kRounds; ++round) {
-        drag.push_back(nanosecondsPerRun(dragStep, kRepetitions));
-        redraw.push_back(nanosecondsPerRun(redrawOnly, kRepetitions));
-    }
+    const InterleavedMedians times = timeInterleaved(dragStep, redrawOnly, 100);
     sendMouse(thumb, QEvent::MouseButtonRelease, grip, Qt::NoButton);
     if (paintCounter.paints < step) {
         std::fprintf(stderr, "only %d of %d drag steps painted the diagram\n", paintCounter.paints,
@@ -83,9 +76,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    const double ratio = double(median(drag)) / double(median(redraw));
-    std::printf("drag step: %.1f us, Paint_st: %.1f us\n", median(drag) / 1000.0,
-                median(redraw) / 1000.0);
+    const double ratio = double(times.measured) / double(times.yardstick);
+    std::printf("drag step: %.1f us, Paint_st: %.1f us\n", times.measured / 1000.0,
+                times.yardstick / 1000.0);
     std::printf("drag step / Paint_st: %.2f (goal: 1.5 or less)\n", ratio);
     return 0;
 }

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QPainter>
 #include <cstdio>
-#include <vector>
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -28,16 +27,10 @@ int main(int argc, char* argv[]) {
     };
     const auto fullRedraw = [&] { form.Paint_st(); };
 
-    constexpr int kRounds = 31;
-    constexpr int kRepetitions = 200;
-    std::vector<qint64> bare, full;
-    for (int round = 0; round < kRounds; ++round) {
-        bare.push_back(nanosecondsPerRun(bareRedraw, kRepetitions));
-        full.push_back(nanosecondsPerRun(fullRedraw, kRepetitions));
-    }
-    const double ratio = double(median(full)) / double(median(bare));
-    std::printf("Paint_st: %.1f us, clear + disk copy: %.1f us\n", median(full) / 1000.0,
-                median(bare) / 1000.0);
+    const InterleavedMedians times = timeInterleaved(fullRedraw, bareRedraw, 200);
+    const double ratio = double(times.measured) / double(times.yardstick);
+    std::printf("Paint_st: %.1f us, clear + disk copy: %.1f us\n", times.measured / 1000.0,
+                times.yardstick / 1000.0);
     std::printf("Paint_st / (clear + disk copy): %.2f (goal: 2.0 or less)\n", ratio);
     return 0;
 }

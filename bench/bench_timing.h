@@ -1,5 +1,5 @@
 // Timing helpers shared by the benchmarks: the mean time of a piece of work over a number of
-// repetitions, and the median of such samples.
+// repetitions, the median of such samples, and two pieces of work timed in interleaved rounds.
 #pragma once
 
 #include <QElapsedTimer>
@@ -17,4 +17,22 @@ template <typename Work> qint64 nanosecondsPerRun(Work&& work, int repetitions) 
 template <typename T> T median(std::vector<T> samples) {
     std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
     return samples[samples.size() / 2];
+}
+
+struct InterleavedMedians {
+    qint64 measured;  // nanoseconds per run of the work being measured
+    qint64 yardstick; // nanoseconds per run of the work it is compared with
+};
+
+// Alternates rounds of the two, so that a busy machine slows both alike and their ratio stays
+// stable, and returns the median time of each.
+template <typename Measured, typename Yardstick>
+InterleavedMedians timeInterleaved(Measured&& measured, Yardstick&& yardstick, int repetitions) {
+    constexpr int kRounds = 31;
+    std::vector<qint64> measuredSamples, yardstickSamples;
+    for (int round = 0; round < kRounds; ++round) {
+        measuredSamples.push_back(nanosecondsPerRun(measured, repetitions));
+        yardstickSamples.push_back(nanosecondsPerRun(yardstick, repetitions));
+    }
+    return {median(measuredSamples), median(yardstickSamples)};
 }
