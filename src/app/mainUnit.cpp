@@ -4,6 +4,7 @@
 #include "calculator.h"
 #include "entry_filter.h"
 #include "painter_canvas.h"
+#include "panel_cache_style.h"
 #include "ray_diagram.h"
 #include "slider.h"
 
@@ -74,6 +75,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setBackground(this, Qt::white);
     for (QWidget* opaqueLabel : {Label5, Label6, Label11, Lbl_otv})
         setBackground(opaqueLabel, kButtonFace);
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->setStyle(PanelCacheStyle::instance());
     for (QWidget* silverLabel : {Label13, Label14, Label15, Label16})
         setTextColor(silverLabel, kSilver);
     // Of the two side buttons only the selected one is a tab stop, as in a classic radio group.
@@ -142,7 +145,7 @@ void TForm1::FormCreate() {
 void TForm1::Paint_st() {
     const DiagramControls controls{RB1->isChecked(), RB2->isChecked(), Ed_ugol->text(),
                                    Ed_n1->text(),    Ed_n2->text(),    Img_osn->width()};
-    PainterCanvas canvas(Img_osn->image(), [this](DiagramPicture picture) -> const QImage& {
+    const auto pictures = [this](DiagramPicture picture) -> const QImage& {
         switch (picture) {
         case DiagramPicture::Disk:
             return Img_disk->image();
@@ -154,7 +157,8 @@ void TForm1::Paint_st() {
             break;
         }
         return Img_pr_dn->image();
-    });
+    };
+    PainterCanvas canvas(Img_osn->image(), pictures);
     // The window shows the surface as drawn so far, also when an error stopped the redraw.
     const auto repaint = qScopeGuard([this] { Img_osn->update(); });
     drawRayDiagram(canvas, m_state, controls);
