@@ -158,9 +158,9 @@ void TForm1::Paint_st() {
         }
         return Img_pr_dn->image();
     };
-    PainterCanvas canvas(Img_osn->image(), pictures);
+    PainterCanvas canvas(Img_osn->image(), Img_osn->redrawDamage(), pictures);
     // The window shows the surface as drawn so far, also when an error stopped the redraw.
-    const auto repaint = qScopeGuard([this] { Img_osn->update(); });
+    const auto repaint = qScopeGuard([this] { Img_osn->showRedraw(); });
     drawRayDiagram(canvas, m_state, controls);
 }
 

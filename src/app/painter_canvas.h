@@ -1,8 +1,10 @@
 // The diagram canvas over a QPainter on the drawing surface's image. Lines are drawn as they
-// come, so a redraw stopped by an error leaves what it had drawn.
+// come, so a redraw stopped by an error leaves what it had drawn; each step is also recorded, to
+// find what the redraw changed.
 #pragma once
 
 #include "ray_diagram.h"
+#include "redraw_damage.h"
 
 #include <QImage>
 #include <QPainter>
@@ -12,7 +14,7 @@ class PainterCanvas : public DiagramCanvas {
 public:
     using PictureLookup = std::function<const QImage&(DiagramPicture)>;
 
-    PainterCanvas(QImage& surface, PictureLookup pictures);
+    PainterCanvas(QImage& surface, RedrawDamage& damage, PictureLookup pictures);
 
     void clear() override;
     void setPenColor(Rgb color) override;
@@ -23,6 +25,7 @@ public:
 
 private:
     QPainter m_painter;
+    RedrawDamage& m_damage;
     PictureLookup m_pictures;
     QPen m_pen;
     QPoint m_penPosition;

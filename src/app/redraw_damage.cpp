@@ -1,0 +1,134 @@
+#include "redraw_damage.h"
+
+#include <algorithm>
+
+namespace {
+
+// Lengths of the longest common subsequence of every pair of tails of the two sequences.
+template <typename T>
+std::vector<int> commonTailLengths(const std::vector<T>& a, const std::vector<T>& b) {
+    const std::size_t width = b.size() + 1;
+    std::vector<int> lengths((a.size() + 1) * width, 0);
+    for (std::size_t i = a.size(); i-- > 0;)
+        for (std::size_t j = b.size(); j-- > 0;)
+            lengths[i * width + j] =
+                a[i] == b[j] ? lengths[(i + 1) * width + j + 1] + 1
+                             : std::max(lengths[(i + 1) * width + j], lengths[i * width + j + 1]);
+    return lengths;
+}
+
+// The pixels of a line of the given width that fall in the area. Every pixel of a wide line
+// lies within half the pen's width of the segment between its ends; the margin leaves room for
+// the painter's rounding as well. So only the part of the segment within that margin of the area
+// counts, which keeps the rays that start on the area's edge from spilling into it.
+QRect lineFootprint(QPointF from, QPointF to, int width, const QRect& area) {
+    const double margin = width / 2 + 2;
+    const QRectF reach = QRectF(area).adjusted(-margin, -margin, margin, margin);
+    // Clip the segment to the reach, one side at a time (Liang and Barsky).
+    const QPointF delta = to - from;
+    double enter = 0;
+    double leave = 1;
+    const auto clip = [&](double direction, double distance) {
+        if (direction == 0)
+            return distance >= 0;
+        const double t = distance / direction;
+        if (direction < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+        return enter <= leave;
+    };
+    if (!clip(-delta.x(), from.x() - reach.left()) || !clip(delta.x(), reach.right() - from.x()) ||
+        !clip(-delta.y(), from.y() - reach.top()) || !clip(delta.y(), reach.bottom() - from.y()))
+        return {};
+    const QPointF a = from + enter * delta;
+    const QPointF b = from + leave * delta;
+    const QRectF covered = QRectF(a, b).normalized().adjusted(-margin, -margin, margin, margin);
+    return covered.toAlignedRect() & area;
+}
+
+} // namespace
+
+RedrawDamage::RedrawDamage(QSize surfaceSize) { reset(surfaceSize); }
+
+void RedrawDamage::reset(QSize surfaceSize) {
+    m_size = surfaceSize;
+    // The rays start at the point of incidence in the middle of the surface, so each ray lies
+    // in one quarter, and what changed in a quarter is mostly one ray.
+    const QRect surface(QPoint(0, 0), surfaceSize);
+    const QPoint middle = surface.center();
+    m_quarters = {QRect(surface.topLeft(), middle),
+                  QRect(QPoint(middle.x() + 1, 0), QPoint(surface.right(), middle.y())),
+                  QRect(QPoint(0, middle.y() + 1), QPoint(middle.x(), surface.bottom())),
+                  QRect(middle + QPoint(1, 1), surface.bottomRight())};
+    m_hasPrevious = false;
+    m_previous.clear();
+    m_current.clear();
+}
+
+void RedrawDamage::beginRedraw() { m_current.clear(); }
+
+void RedrawDamage::recordFill(QRgb color) {
+    m_current.push_back({.kind = Kind::Fill, .color = color});
+}
+
+void RedrawDamage::recordPicture(int picture, QRect place) {
+    m_current.push_back({.kind = Kind::Picture, .picture = picture, .place = place});
+}
+
+void RedrawDamage::recordLine(QPoint from, QPoint to, int width, QRgb color) {
+    m_current.push_back(
+        {.kind = Kind::Line, .color = color, .from = from, .to = to, .width = width});
+}
+
+QRegion RedrawDamage::finishRedraw() {
+    const QRect surface(QPoint(0, 0), m_size);
+    QRegion damage = surface;
+    if (m_hasPrevious) {
+        m_changed.fill(QRect());
+        // Walk both sequences along one longest common subsequence; every step left out of it
+        // marks its footprint.
+        const std::vector<int> lengths = commonTailLengths(m_previous, m_current);
+        const std::size_t width = m_current.size() + 1;
+        std::size_t i = 0;
+        std::size_t j = 0;
+        while (i < m_previous.size() && j < m_current.size()) {
+            if (m_previous[i] == m_current[j]) {
+                ++i;
+                ++j;
+            } else if (lengths[(i + 1) * width + j] >= lengths[i * width + j + 1]) {
+                markFootprint(m_previous[i++]);
+            } else {
+                markFootprint(m_current[j++]);
+            }
+        }
+        for (; i < m_previous.size(); ++i)
+            markFootprint(m_previous[i]);
+        for (; j < m_current.size(); ++j)
+            markFootprint(m_current[j]);
+        damage = QRegion();
+        for (const QRect& changed : m_changed)
+            damage += changed;
+    }
+    m_previous.swap(m_current);
+    m_current.clear();
+    m_hasPrevious = true;
+    return damage;
+}
+
+void RedrawDamage::markFootprint(const Step& step) {
+    for (std::size_t quarter = 0; quarter < m_quarters.size(); ++quarter) {
+        const QRect& area = m_quarters[quarter];
+        switch (step.kind) {
+        case Kind::Fill:
+            m_changed[quarter] = area;
+            break;
+        case Kind::Picture:
+            m_changed[quarter] |= step.place & area;
+            break;
+        case Kind::Line:
+            m_changed[quarter] |= lineFootprint(step.from, step.to, step.width, area);
+            break;
+        }
+    }
+}
