@@ -3,10 +3,10 @@
 #include "answer_check.h"
 #include "calculator.h"
 #include "entry_filter.h"
-#include "painter_canvas.h"
 #include "panel_cache_style.h"
 #include "ray_diagram.h"
 #include "slider.h"
+#include "surface_canvas.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -118,6 +118,20 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         m_state.drag_n2 = false;
     });
 
+    Img_osn->setPictures([this](DiagramPicture picture) -> const PictureHolder& {
+        switch (picture) {
+        case DiagramPicture::Disk:
+            return *Img_disk;
+        case DiagramPicture::Lamp:
+            return *Img_lamp;
+        case DiagramPicture::UpperBlock:
+            return *Img_pr_up;
+        case DiagramPicture::LowerBlock:
+            break;
+        }
+        return *Img_pr_dn;
+    });
+
     m_guard.run([this] { FormCreate(); });
 }
 
@@ -145,22 +159,10 @@ void TForm1::FormCreate() {
 void TForm1::Paint_st() {
     const DiagramControls controls{RB1->isChecked(), RB2->isChecked(), Ed_ugol->text(),
                                    Ed_n1->text(),    Ed_n2->text(),    Img_osn->width()};
-    const auto pictures = [this](DiagramPicture picture) -> const QImage& {
-        switch (picture) {
-        case DiagramPicture::Disk:
-            return Img_disk->image();
-        case DiagramPicture::Lamp:
-            return Img_lamp->image();
-        case DiagramPicture::UpperBlock:
-            return Img_pr_up->image();
-        case DiagramPicture::LowerBlock:
-            break;
-        }
-        return Img_pr_dn->image();
-    };
-    PainterCanvas canvas(Img_osn->image(), Img_osn->redrawDamage(), pictures);
+    Img_osn->beginRedraw();
     // The window shows the surface as drawn so far, also when an error stopped the redraw.
-    const auto repaint = qScopeGuard([this] { Img_osn->showRedraw(); });
+    const auto show = qScopeGuard([this] { Img_osn->finishRedraw(); });
+    SurfaceCanvas canvas(*Img_osn);
     drawRayDiagram(canvas, m_state, controls);
 }
 

@@ -10,9 +10,9 @@ void PictureHolder::setPicture(const QString& resourcePath) {
     m_path = resourcePath;
     m_image = QImage();
     m_decoded = false;
-    const QSize pictureSize = QImageReader(resourcePath).size();
-    if (pictureSize.isValid())
-        resize(pictureSize);
+    m_size = QImageReader(resourcePath).size();
+    if (m_size.isValid())
+        resize(m_size);
     update();
 }
 

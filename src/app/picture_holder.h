@@ -18,12 +18,14 @@ public:
     // the start-up nothing.
     void setPicture(const QString& resourcePath);
     const QImage& image() const;
+    QSize pictureSize() const { return m_size; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString m_path;
+    QSize m_size;
     mutable QImage m_image;
     mutable bool m_decoded = false;
 };

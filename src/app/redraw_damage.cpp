@@ -49,9 +49,10 @@ QRect lineFootprint(QPointF from, QPointF to, int width, const QRect& area) {
 
 } // namespace
 
-RedrawDamage::RedrawDamage(QSize surfaceSize) { reset(surfaceSize); }
-
-void RedrawDamage::reset(QSize surfaceSize) {
+void RedrawDamage::beginRedraw(QSize surfaceSize) {
+    m_current.clear();
+    if (surfaceSize == m_size)
+        return;
     m_size = surfaceSize;
     // The rays start at the point of incidence in the middle of the surface, so each ray lies
     // in one quarter, and what changed in a quarter is mostly one ray.
@@ -63,23 +64,9 @@ void RedrawDamage::reset(QSize surfaceSize) {
                   QRect(middle + QPoint(1, 1), surface.bottomRight())};
     m_hasPrevious = false;
     m_previous.clear();
-    m_current.clear();
 }
 
-void RedrawDamage::beginRedraw() { m_current.clear(); }
-
-void RedrawDamage::recordFill(QRgb color) {
-    m_current.push_back({.kind = Kind::Fill, .color = color});
-}
-
-void RedrawDamage::recordPicture(int picture, QRect place) {
-    m_current.push_back({.kind = Kind::Picture, .picture = picture, .place = place});
-}
-
-void RedrawDamage::recordLine(QPoint from, QPoint to, int width, QRgb color) {
-    m_current.push_back(
-        {.kind = Kind::Line, .color = color, .from = from, .to = to, .width = width});
-}
+void RedrawDamage::record(const DrawStep& step) { m_current.push_back(step); }
 
 QRegion RedrawDamage::finishRedraw() {
     const QRect surface(QPoint(0, 0), m_size);
@@ -116,17 +103,17 @@ QRegion RedrawDamage::finishRedraw() {
     return damage;
 }
 
-void RedrawDamage::markFootprint(const Step& step) {
+void RedrawDamage::markFootprint(const DrawStep& step) {
     for (std::size_t quarter = 0; quarter < m_quarters.size(); ++quarter) {
         const QRect& area = m_quarters[quarter];
         switch (step.kind) {
-        case Kind::Fill:
+        case DrawStep::Kind::Fill:
             m_changed[quarter] = area;
             break;
-        case Kind::Picture:
+        case DrawStep::Kind::Picture:
             m_changed[quarter] |= step.place & area;
             break;
-        case Kind::Line:
+        case DrawStep::Kind::Line:
             m_changed[quarter] |= lineFootprint(step.from, step.to, step.width, area);
             break;
         }

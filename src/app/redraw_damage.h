@@ -6,49 +6,31 @@
 // so a pixel can change only under a step of either redraw that the other does not share.
 #pragma once
 
-#include <QPoint>
+#include "draw_step.h"
+
 #include <QRect>
 #include <QRegion>
-#include <QRgb>
 #include <QSize>
 #include <array>
 #include <vector>
 
 class RedrawDamage {
 public:
-    explicit RedrawDamage(QSize surfaceSize = {});
-
-    // Forgets the previous redraw, for a surface of a new size: the next one is shown whole.
-    void reset(QSize surfaceSize);
-
-    void beginRedraw();
-    void recordFill(QRgb color);
-    void recordPicture(int picture, QRect place);
-    // A solid line of the given width with round ends, as a non-antialiased painter draws it.
-    void recordLine(QPoint from, QPoint to, int width, QRgb color);
+    // Begins a redraw of a surface of the given size; after a change of size, or at the first,
+    // there is nothing to compare with and the redraw is shown whole.
+    void beginRedraw(QSize surfaceSize);
+    void record(const DrawStep& step);
     // Ends the redraw begun last, which becomes the one the next is compared with, and returns
-    // the part of the surface where the two may differ: all of it after a reset.
+    // the part of the surface where the two may differ: all of it when there was none before.
     QRegion finishRedraw();
 
 private:
-    enum class Kind { Fill, Picture, Line };
-    struct Step {
-        Kind kind;
-        QRgb color = 0;
-        int picture = 0;
-        QRect place{};
-        QPoint from{};
-        QPoint to{};
-        int width = 0;
-        friend bool operator==(const Step&, const Step&) = default;
-    };
-
-    void markFootprint(const Step& step);
+    void markFootprint(const DrawStep& step);
 
     QSize m_size;
     bool m_hasPrevious = false;
-    std::vector<Step> m_previous;
-    std::vector<Step> m_current;
+    std::vector<DrawStep> m_previous;
+    std::vector<DrawStep> m_current;
     // The four quarters of the surface, and the changed part of each as one rectangle: Qt
     // handles a region of a few rectangles at little cost, and a finer one at a cost greater
     // than the copying it saves.
