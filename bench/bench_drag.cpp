@@ -17,36 +17,24 @@
 
 namespace {
 
-// Counts and times the paint events of one widget, watching the paint events of all: a widget's
-// paint lasts until the next widget's paint begins or the repaint ends.
+// Counts and times the paint events of one widget: it delivers them itself, between the
+// readings of its clock.
 class PaintClock : public QObject {
 public:
-    explicit PaintClock(QObject* watched) : m_watched(watched) {}
-
     int paints = 0;
     qint64 nanoseconds = 0;
 
-    void stop() {
-        if (m_clock.isValid())
-            nanoseconds += m_clock.nsecsElapsed();
-        m_clock.invalidate();
-    }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            stop();
-            if (watched == m_watched) {
-                ++paints;
-                m_clock.start();
-            }
-        }
-        return false;
+        if (event->type() != QEvent::Paint)
+            return false;
+        ++paints;
+        QElapsedTimer clock;
+        clock.start();
+        static_cast<QObject*>(watched)->event(event);
+        nanoseconds += clock.nsecsElapsed();
+        return true;
     }
-
-private:
-    QObject* m_watched;
-    QElapsedTimer m_clock;
 };
 
 void sendMouse(QWidget* widget, QEvent::Type type, QPoint local, Qt::MouseButtons held) {
@@ -77,8 +65,8 @@ int main(int argc, char* argv[]) {
     sendMouse(thumb, QEvent::MouseMove, grip + QPoint(150, 0), Qt::LeftButton);
     QCoreApplication::processEvents();
 
-    PaintClock diagramPaints(form.Img_osn);
-    app.installEventFilter(&diagramPaints);
+    PaintClock diagramPaints;
+    form.Img_osn->installEventFilter(&diagramPaints);
     // Each step moves the thumb one degree, up and back down, so the angle really changes.
     // The handler only schedules the repaint of the window; processing the events pending
     // after the move, as the event loop would do next, paints the dirty widgets (the diagram,
@@ -92,7 +80,6 @@ int main(int argc, char* argv[]) {
         sendMouse(thumb, QEvent::MouseMove, grip + offset, Qt::LeftButton);
         handlerNanoseconds += handler.nsecsElapsed();
         QCoreApplication::processEvents();
-        diagramPaints.stop();
     };
     const auto redrawOnly = [&] { form.Paint_st(); };
 
