@@ -54,14 +54,18 @@ void RedrawDamage::beginRedraw(QSize surfaceSize) {
     if (surfaceSize == m_size)
         return;
     m_size = surfaceSize;
-    // The rays start at the point of incidence in the middle of the surface, so each ray lies
-    // in one quarter, and what changed in a quarter is mostly one ray.
+    // The rays start at the point of incidence in the middle of the surface: with the surface
+    // cut there into a left and a right half, and each half into bands, what changed in a cell
+    // is mostly a stretch of one ray, which its bounding box fits closely.
     const QRect surface(QPoint(0, 0), surfaceSize);
-    const QPoint middle = surface.center();
-    m_quarters = {QRect(surface.topLeft(), middle),
-                  QRect(QPoint(middle.x() + 1, 0), QPoint(surface.right(), middle.y())),
-                  QRect(QPoint(0, middle.y() + 1), QPoint(middle.x(), surface.bottom())),
-                  QRect(middle + QPoint(1, 1), surface.bottomRight())};
+    const int middle = surface.center().x();
+    const int bands = int(m_cells.size()) / 2;
+    for (int band = 0; band < bands; ++band) {
+        const int top = surface.height() * band / bands;
+        const int bottom = surface.height() * (band + 1) / bands - 1;
+        m_cells[2 * band] = QRect(QPoint(0, top), QPoint(middle, bottom));
+        m_cells[2 * band + 1] = QRect(QPoint(middle + 1, top), QPoint(surface.right(), bottom));
+    }
     m_hasPrevious = false;
     m_previous.clear();
 }
@@ -104,17 +108,17 @@ QRegion RedrawDamage::finishRedraw() {
 }
 
 void RedrawDamage::markFootprint(const DrawStep& step) {
-    for (std::size_t quarter = 0; quarter < m_quarters.size(); ++quarter) {
-        const QRect& area = m_quarters[quarter];
+    for (std::size_t cell = 0; cell < m_cells.size(); ++cell) {
+        const QRect& area = m_cells[cell];
         switch (step.kind) {
         case DrawStep::Kind::Fill:
-            m_changed[quarter] = area;
+            m_changed[cell] = area;
             break;
         case DrawStep::Kind::Picture:
-            m_changed[quarter] |= step.place & area;
+            m_changed[cell] |= step.place & area;
             break;
         case DrawStep::Kind::Line:
-            m_changed[quarter] |= lineFootprint(step.from, step.to, step.width, area);
+            m_changed[cell] |= lineFootprint(step.from, step.to, step.width, area);
             break;
         }
     }

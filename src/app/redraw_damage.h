@@ -31,9 +31,9 @@ private:
     bool m_hasPrevious = false;
     std::vector<DrawStep> m_previous;
     std::vector<DrawStep> m_current;
-    // The four quarters of the surface, and the changed part of each as one rectangle: Qt
-    // handles a region of a few rectangles at little cost, and a finer one at a cost greater
-    // than the copying it saves.
-    std::array<QRect, 4> m_quarters;
-    std::array<QRect, 4> m_changed;
+    // The surface in cells, and the changed part of each as one rectangle. Qt handles a region
+    // of a few rectangles at little cost, and a finer one at a cost greater than the copying it
+    // saves.
+    std::array<QRect, 8> m_cells;
+    std::array<QRect, 8> m_changed;
 };
