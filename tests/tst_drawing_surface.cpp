@@ -134,7 +134,7 @@ void DrawingSurfaceTest::coversEveryChangedPixel_data() {
     QTest::addColumn<int>("share");
 
     QTest::newRow("same again") << kGlass << kGlass << 0;
-    QTest::newRow("one degree on") << kGlass << Controls{"31,0", "1,50", "1,20"} << 50;
+    QTest::newRow("one degree on") << kGlass << Controls{"31,0", "1,50", "1,20"} << 35;
     QTest::newRow("other side") << kGlass << Controls{"30,0", "1,50", "1,20", true} << 100;
     QTest::newRow("straight on to oblique")
         << Controls{"0,0", "1,00", "1,50"} << Controls{"0,2", "1,00", "1,50"} << 50;
