@@ -22,7 +22,7 @@ std::vector<int> commonTailLengths(const std::vector<T>& a, const std::vector<T>
 // the painter's rounding as well. So only the part of the segment within that margin of the area
 // counts, which keeps the rays that start on the area's edge from spilling into it.
 QRect lineFootprint(QPointF from, QPointF to, int width, const QRect& area) {
-    const double margin = width / 2 + 2;
+    const double margin = width / 2.0 + 2;
     const QRectF reach = QRectF(area).adjusted(-margin, -margin, margin, margin);
     // Clip the segment to the reach, one side at a time (Liang and Barsky).
     const QPointF delta = to - from;
