@@ -2,6 +2,7 @@
 // window: positions, edit texts, alfa, the redraws they cause and the pixels drawn.
 #include "mainUnit.h"
 #include "slider_thumb.h"
+#include "sliders.h"
 
 #include <QApplication>
 #include <QTest>
@@ -9,7 +10,6 @@
 #include <memory>
 #include <numbers>
 
-enum class Slider { Angle, N1, N2 };
 Q_DECLARE_METATYPE(Slider)
 
 namespace {
@@ -20,30 +20,6 @@ const QPoint kGrip(5, 7);
 const QPoint kScribble(5, 5);
 const QRgb kScribbleColor = qRgb(255, 0, 255);
 const QPoint kIncidence(267, 266);
-
-SliderThumb* thumbOf(TForm1& form, Slider slider) {
-    switch (slider) {
-    case Slider::N1:
-        return form.Img_n1;
-    case Slider::N2:
-        return form.Img_n2;
-    case Slider::Angle:
-        break;
-    }
-    return form.Img_polz;
-}
-
-QLineEdit* editOf(TForm1& form, Slider slider) {
-    switch (slider) {
-    case Slider::N1:
-        return form.Ed_n1;
-    case Slider::N2:
-        return form.Ed_n2;
-    case Slider::Angle:
-        break;
-    }
-    return form.Ed_ugol;
-}
 
 // Presses the thumb at kGrip, moves the pointer dx to the side and releases it there. Qt has
 // grabbed the mouse, so the thumb gets the move however far off the pointer is.

@@ -6,6 +6,7 @@
 #include "answer_check.h"
 #include "mainUnit.h"
 #include "slider_thumb.h"
+#include "sliders.h"
 
 #include <QApplication>
 #include <QFile>
@@ -31,7 +32,6 @@ constexpr int kDefaultEvents = 20000;
 constexpr int kPaintEvery = 25;
 constexpr int kRealBoxEvery = 2000;
 
-enum class Slider { Angle, N1, N2 };
 constexpr std::array kSliders{Slider::Angle, Slider::N1, Slider::N2};
 
 struct LeftBounds {
@@ -191,8 +191,6 @@ private:
     int bounded(int lowest, int highest) { return m_random.bounded(lowest, highest + 1); }
     bool chance(int percent) { return m_random.bounded(100) < percent; }
 
-    SliderThumb* thumbOf(Slider slider) const;
-    QLineEdit* editOf(Slider slider) const;
     bool& dragFlagOf(Slider slider) const;
     Slider randomSlider() { return kSliders[m_random.bounded(int(kSliders.size()))]; }
     QLineEdit* randomWorksheetField();
@@ -249,38 +247,14 @@ RandomRun::RandomRun(TForm1& form, quint32 seed)
     : m_form(form), m_random(seed), m_realGuard(form.errorGuard()),
       m_title(applicationTitle(QCoreApplication::applicationFilePath())), m_page(form.P1) {
     for (Slider slider : kSliders) {
-        m_left[indexOf(slider)] = thumbOf(slider)->x();
-        m_top[indexOf(slider)] = thumbOf(slider)->y();
+        m_left[indexOf(slider)] = thumbOf(m_form, slider)->x();
+        m_top[indexOf(slider)] = thumbOf(m_form, slider)->y();
     }
     m_form.errorGuard().setReporter([this](const QString& caption, const QString& text) {
         if (caption != m_title)
             m_fault = QStringLiteral("error box caption '%1'").arg(caption);
         m_errors.append(text);
     });
-}
-
-SliderThumb* RandomRun::thumbOf(Slider slider) const {
-    switch (slider) {
-    case Slider::N1:
-        return m_form.Img_n1;
-    case Slider::N2:
-        return m_form.Img_n2;
-    case Slider::Angle:
-        break;
-    }
-    return m_form.Img_polz;
-}
-
-QLineEdit* RandomRun::editOf(Slider slider) const {
-    switch (slider) {
-    case Slider::N1:
-        return m_form.Ed_n1;
-    case Slider::N2:
-        return m_form.Ed_n2;
-    case Slider::Angle:
-        break;
-    }
-    return m_form.Ed_ugol;
 }
 
 bool& RandomRun::dragFlagOf(Slider slider) const {
@@ -372,7 +346,7 @@ void RandomRun::sendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::Mo
 
 // A press on the thumb with any button, sometimes as the second click of a double click.
 void RandomRun::press(Slider slider, Qt::MouseButton button) {
-    SliderThumb* thumb = thumbOf(slider);
+    SliderThumb* thumb = thumbOf(m_form, slider);
     const QPoint at(bounded(0, thumb->width() - 1), bounded(0, thumb->height() - 1));
     if (chance(10)) {
         sendMouse(thumb, QEvent::MouseButtonPress, at, button, button);
@@ -397,7 +371,7 @@ void RandomRun::press(Slider slider, Qt::MouseButton button) {
 void RandomRun::moveHeld(QPoint pos) {
     const Slider slider = m_held->slider;
     const qsizetype errorsBefore = m_errors.size();
-    sendMouse(thumbOf(slider), QEvent::MouseMove, pos, Qt::NoButton, m_held->button);
+    sendMouse(thumbOf(m_form, slider), QEvent::MouseMove, pos, Qt::NoButton, m_held->button);
     m_action += QStringLiteral("move %1; ").arg(describe(pos));
     if (m_dragging == slider) {
         const LeftBounds bounds = boundsOf(slider);
@@ -417,7 +391,7 @@ void RandomRun::releaseHeld() {
     if (!m_held)
         return;
     const QPoint at = randomPointer();
-    sendMouse(thumbOf(m_held->slider), QEvent::MouseButtonRelease, at, m_held->button,
+    sendMouse(thumbOf(m_form, m_held->slider), QEvent::MouseButtonRelease, at, m_held->button,
               Qt::NoButton);
     m_action += QStringLiteral("release at %1; ").arg(describe(at));
     if (m_dragging == m_held->slider)
@@ -488,7 +462,7 @@ void RandomRun::pressOnly() {
 // that was pressed elsewhere.
 void RandomRun::moveWithoutPress() {
     releaseHeld();
-    SliderThumb* thumb = thumbOf(randomSlider());
+    SliderThumb* thumb = thumbOf(m_form, randomSlider());
     const QPoint at(bounded(-5, 15), bounded(-5, 20));
     const Qt::MouseButtons buttons = chance(80) ? Qt::NoButton : Qt::LeftButton;
     sendMouse(thumb, QEvent::MouseMove, at, Qt::NoButton, buttons);
@@ -513,7 +487,7 @@ void RandomRun::check() {
 
 // A text typed over the whole edit, at its end or at its start.
 void RandomRun::typeIntoDisplay() {
-    QLineEdit* edit = editOf(randomSlider());
+    QLineEdit* edit = editOf(m_form, randomSlider());
     const QString text = randomText();
     const Key selectAll{Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")};
     const Key home{Qt::Key_Home, Qt::NoModifier, QString()};
@@ -606,7 +580,7 @@ void RandomRun::event() {
         typeIntoDisplay();
         break;
     case Action::DisplayKeys:
-        pressKeys(editOf(randomSlider()), bounded(1, 5));
+        pressKeys(editOf(m_form, randomSlider()), bounded(1, 5));
         break;
     case Action::WorksheetKeys:
         pressKeys(randomWorksheetField(), bounded(1, 8));
@@ -691,7 +665,7 @@ QString RandomRun::fault() {
         return QStringLiteral("%1 is not the page shown").arg(m_page->objectName());
 
     for (Slider slider : kSliders) {
-        const SliderThumb* thumb = thumbOf(slider);
+        const SliderThumb* thumb = thumbOf(m_form, slider);
         const LeftBounds bounds = boundsOf(slider);
         const std::size_t i = indexOf(slider);
         if (thumb->x() < bounds.minLeft || thumb->x() > bounds.maxLeft)
@@ -748,12 +722,12 @@ QString RandomRun::fault() {
     for (Slider slider : {Slider::N1, Slider::N2}) {
         if (!m_moved[indexOf(slider)])
             continue;
-        const QString text = editOf(slider)->text();
-        const double value = (thumbOf(slider)->x() - 85) / 200.0 + 1;
+        const QString text = editOf(m_form, slider)->text();
+        const double value = (thumbOf(m_form, slider)->x() - 85) / 200.0 + 1;
         if (!indexText.match(text).hasMatch() ||
             std::abs(QString(text).replace(u',', u'.').toDouble() - value) > 0.005 + 1e-9)
             return QStringLiteral("%1 reads '%2' for %3")
-                .arg(editOf(slider)->objectName(), text, QString::number(value));
+                .arg(editOf(m_form, slider)->objectName(), text, QString::number(value));
     }
     return {};
 }
