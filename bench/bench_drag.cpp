@@ -83,10 +83,10 @@ int main(int argc, char* argv[]) {
     };
     const auto redrawOnly = [&] { form.Paint_st(); };
 
-    constexpr int kRounds = 31;
+    // Interleaved as timeInterleaved does, with the diagram's part of each round kept as well.
     constexpr int kSteps = 100;
     std::vector<qint64> stepSamples, diagramSamples, redrawSamples;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < kTimingRounds; ++round) {
         handlerNanoseconds = 0;
         diagramPaints.nanoseconds = 0;
         stepSamples.push_back(nanosecondsPerRun(dragStep, kSteps));

@@ -14,6 +14,9 @@ template <typename Work> qint64 nanosecondsPerRun(Work&& work, int repetitions) 
     return clock.nsecsElapsed() / repetitions;
 }
 
+// Rounds of interleaved timing: enough that the median shrugs off a few disturbed ones.
+inline constexpr int kTimingRounds = 31;
+
 template <typename T> T median(std::vector<T> samples) {
     std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
     return samples[samples.size() / 2];
@@ -28,9 +31,8 @@ struct InterleavedMedians {
 // stable, and returns the median time of each.
 template <typename Measured, typename Yardstick>
 InterleavedMedians timeInterleaved(Measured&& measured, Yardstick&& yardstick, int repetitions) {
-    constexpr int kRounds = 31;
     std::vector<qint64> measuredSamples, yardstickSamples;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < kTimingRounds; ++round) {
         measuredSamples.push_back(nanosecondsPerRun(measured, repetitions));
         yardstickSamples.push_back(nanosecondsPerRun(yardstick, repetitions));
     }
