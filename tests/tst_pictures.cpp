@@ -12,9 +12,7 @@ QImage picture(const QString& fileName) {
     return QImage(":/pictures/" + fileName).convertToFormat(QImage::Format_ARGB32);
 }
 
-bool isBlack(QRgb pixel) {
-    return pixel == qRgb(0, 0, 0);
-}
+bool isBlack(QRgb pixel) { return pixel == qRgb(0, 0, 0); }
 
 // Bounding box of the pixels that are not fully transparent.
 QRect opaqueBox(const QImage& image) {
@@ -132,9 +130,7 @@ void TestPictures::diskAxesAndRing() {
     }
 }
 
-void TestPictures::lampCentre() {
-    QCOMPARE(picture("lamp.png").pixel(13, 13), qRgb(255, 0, 0));
-}
+void TestPictures::lampCentre() { QCOMPARE(picture("lamp.png").pixel(13, 13), qRgb(255, 0, 0)); }
 
 void TestPictures::blocks_data() {
     QTest::addColumn<QString>("fileName");
