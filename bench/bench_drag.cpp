@@ -1,10 +1,11 @@
 // What one step of dragging the angle thumb costs from the mouse event to the painted window,
-// against the redraw of the diagram alone. The drag goes through the real widgets: a move event
-// with the left button held, sent to the thumb after a press on it, its handler, the redraw and
-// the repaint of the window. Two figures come out: the whole step, with the repaints of the
-// angle's edit and of the thumb, and the part of it spent on the event's handler, the redraw and
-// the repaint of the diagram. The step and the redraw are timed in the same run, interleaved, so
-// a busy machine slows both alike and the ratios stay stable.
+// against a full redraw of the diagram alone; a drag step's redraw paints only what it changed.
+// The drag goes through the real widgets: a move event with the left button held, sent to the
+// thumb after a press on it, its handler, the redraw and the repaint of the window. Two figures
+// come out: the whole step, with the repaints of the angle's edit and of the thumb, and the part
+// of it spent on the event's handler, the redraw and the repaint of the diagram. The step and
+// the redraw are timed in the same run, interleaved, so a busy machine slows both alike and the
+// ratios stay stable.
 #include "bench_timing.h"
 #include "mainUnit.h"
 
@@ -81,7 +82,11 @@ int main(int argc, char* argv[]) {
         handlerNanoseconds += handler.nsecsElapsed();
         QCoreApplication::processEvents();
     };
-    const auto redrawOnly = [&] { form.Paint_st(); };
+    // Drawn on outside a redraw, the surface is painted whole by the next one: a full redraw.
+    const auto redrawOnly = [&] {
+        form.Img_osn->imageToDrawOn();
+        form.Paint_st();
+    };
 
     // Interleaved as timeInterleaved does, with the diagram's part of each round kept as well.
     constexpr int kSteps = 100;
@@ -104,7 +109,7 @@ int main(int argc, char* argv[]) {
     const double diagramPart = median(diagramSamples) / 1000.0;
     const double redraw = median(redrawSamples) / 1000.0;
     std::printf("drag step: %.1f us, of which handler, redraw and repaint of the diagram: %.1f us; "
-                "Paint_st: %.1f us\n",
+                "full Paint_st: %.1f us\n",
                 wholeStep, diagramPart, redraw);
     std::printf("handler, redraw and repaint of the diagram / Paint_st: %.2f (goal: 1.5 or less)\n",
                 diagramPart / redraw);

@@ -18,14 +18,18 @@ int main(int argc, char* argv[]) {
     form.Ed_n1->setText(QStringLiteral("1,50"));
     form.Ed_n2->setText(QStringLiteral("1,20"));
 
-    QImage& surface = form.Img_osn->image();
+    QImage& surface = form.Img_osn->imageToDrawOn();
     const QImage& disk = form.Img_disk->image();
     const auto bareRedraw = [&] {
         QPainter painter(&surface);
         painter.fillRect(surface.rect(), Qt::black);
         painter.drawImage(10, 10, disk);
     };
-    const auto fullRedraw = [&] { form.Paint_st(); };
+    // Drawn on outside a redraw, the surface is painted whole by the next one: a full redraw.
+    const auto fullRedraw = [&] {
+        form.Img_osn->imageToDrawOn();
+        form.Paint_st();
+    };
 
     const InterleavedMedians times = timeInterleaved(fullRedraw, bareRedraw, 200);
     const double ratio = double(times.measured) / double(times.yardstick);

@@ -37,7 +37,7 @@ void moveWithoutPress(SliderThumb* thumb, QPoint pos) {
     QApplication::sendEvent(thumb, &move);
 }
 
-void scribble(TForm1& form) { form.Img_osn->image().setPixel(kScribble, kScribbleColor); }
+void scribble(TForm1& form) { form.Img_osn->imageToDrawOn().setPixel(kScribble, kScribbleColor); }
 bool scribbleSurvived(TForm1& form) {
     return form.Img_osn->image().pixel(kScribble) == kScribbleColor;
 }

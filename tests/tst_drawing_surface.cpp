@@ -1,6 +1,6 @@
-// The drawing surface: every pixel that differs between two redraws lies in the region shown
-// again, that region stays small when little changed, and drawing put off until the image is
-// first needed leaves the same pixels as drawing as it goes.
+// The drawing surface: painting only what a redraw changed leaves the pixels of a drawing made
+// from scratch, the region painted and shown again stays small when little changed, and drawing
+// put off until the image is first needed leaves the same pixels too.
 #include "drawing_surface.h"
 #include "experiment_state.h"
 #include "picture_holder.h"
@@ -74,17 +74,21 @@ struct Diagram {
     }
 };
 
-// The first pixel that differs between the two images and lies outside the region, if any.
-std::optional<QPoint> changedOutside(const QImage& before, const QImage& after,
-                                     const QRegion& region) {
-    const auto rowBytes = std::size_t(after.width()) * sizeof(QRgb);
-    for (int y = 0; y < after.height(); ++y) {
-        const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
-        const auto* is = reinterpret_cast<const QRgb*>(after.constScanLine(y));
-        if (std::memcmp(was, is, rowBytes) == 0)
-            continue;
-        for (int x = 0; x < after.width(); ++x)
-            if (was[x] != is[x] && !region.contains(QPoint(x, y)))
+// The diagram drawn on a new surface.
+QImage fromScratch(const Pictures& pictures, const Controls& controls) {
+    Diagram diagram(pictures);
+    diagram.surface.image();
+    diagram.redraw(controls);
+    return diagram.surface.image();
+}
+
+// The first pixel where the two images differ, if any.
+std::optional<QPoint> firstDifference(const QImage& a, const QImage& b) {
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* left = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* right = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (left[x] != right[x])
                 return QPoint(x, y);
     }
     return std::nullopt;
@@ -112,9 +116,9 @@ class DrawingSurfaceTest : public QObject {
 
 private slots:
     void firstRedrawIsShownWhole();
-    void coversEveryChangedPixel_data();
-    void coversEveryChangedPixel();
-    void coversEveryStepOfTheThumb();
+    void paintsAsFromScratch_data();
+    void paintsAsFromScratch();
+    void paintsAsFromScratchAtEveryStepOfTheThumb();
     void putOffDrawingLeavesTheSamePixels_data();
     void putOffDrawingLeavesTheSamePixels();
 
@@ -127,17 +131,17 @@ void DrawingSurfaceTest::firstRedrawIsShownWhole() {
     QCOMPARE(diagram.redraw({"0,0", "1,00", "1,00"}), QRegion(0, 0, 535, 536));
 }
 
-void DrawingSurfaceTest::coversEveryChangedPixel_data() {
+void DrawingSurfaceTest::paintsAsFromScratch_data() {
     QTest::addColumn<Controls>("before");
     QTest::addColumn<Controls>("after");
     // The most of the surface the region may take, in percent.
     QTest::addColumn<int>("share");
 
     QTest::newRow("same again") << kGlass << kGlass << 0;
-    QTest::newRow("one degree on") << kGlass << Controls{"31,0", "1,50", "1,20"} << 35;
+    QTest::newRow("one degree on") << kGlass << Controls{"31,0", "1,50", "1,20"} << 20;
     QTest::newRow("other side") << kGlass << Controls{"30,0", "1,50", "1,20", true} << 100;
     QTest::newRow("straight on to oblique")
-        << Controls{"0,0", "1,00", "1,50"} << Controls{"0,2", "1,00", "1,50"} << 50;
+        << Controls{"0,0", "1,00", "1,50"} << Controls{"0,2", "1,00", "1,50"} << 5;
     QTest::newRow("limiting angle to total reflection")
         << Controls{"41,8", "1,50", "1,00"} << Controls{"42,0", "1,50", "1,00"} << 100;
     QTest::newRow("grazing incidence")
@@ -147,33 +151,33 @@ void DrawingSurfaceTest::coversEveryChangedPixel_data() {
     QTest::newRow("after an error") << Controls{"30,0", "1,50", "abc"} << kGlass << 100;
 }
 
-void DrawingSurfaceTest::coversEveryChangedPixel() {
+void DrawingSurfaceTest::paintsAsFromScratch() {
     QFETCH(Controls, before);
     QFETCH(Controls, after);
     QFETCH(int, share);
 
     Diagram diagram(m_pictures);
+    diagram.surface.image();
     diagram.redraw(before);
-    const QImage shown = diagram.surface.image().copy();
-    const QRegion damage = diagram.redraw(after);
+    const QRegion changed = diagram.redraw(after);
 
-    const std::optional<QPoint> missed = changedOutside(shown, diagram.surface.image(), damage);
-    QVERIFY2(!missed, "changed outside the region: " + describe(missed));
-    QVERIFY(area(damage) * 100 <= qint64(share) * 535 * 536);
+    const std::optional<QPoint> differs =
+        firstDifference(diagram.surface.image(), fromScratch(m_pictures, after));
+    QVERIFY2(!differs, "differs at " + describe(differs));
+    QVERIFY(area(changed) * 100 <= qint64(share) * 535 * 536);
 }
 
 // Every step of the angle thumb over its whole range, on either side.
-void DrawingSurfaceTest::coversEveryStepOfTheThumb() {
+void DrawingSurfaceTest::paintsAsFromScratchAtEveryStepOfTheThumb() {
     for (const bool right : {false, true}) {
         Diagram diagram(m_pictures);
-        QImage shown = diagram.surface.image().copy();
+        diagram.surface.image();
         for (int left = kAngleSlider.minLeft; left <= kAngleSlider.maxLeft; ++left) {
-            const QRegion damage = diagram.redraw({angleText(left), "1,50", "1,20", right});
-            const std::optional<QPoint> missed =
-                changedOutside(shown, diagram.surface.image(), damage);
-            QVERIFY2(!missed, angleText(left).toUtf8() + ": changed outside the region at " +
-                                  describe(missed));
-            shown = diagram.surface.image().copy();
+            const Controls controls{angleText(left), "1,50", "1,20", right};
+            diagram.redraw(controls);
+            const std::optional<QPoint> differs =
+                firstDifference(diagram.surface.image(), fromScratch(m_pictures, controls));
+            QVERIFY2(!differs, controls.angle.toUtf8() + ": differs at " + describe(differs));
         }
     }
 }
@@ -192,14 +196,14 @@ void DrawingSurfaceTest::putOffDrawingLeavesTheSamePixels_data() {
 void DrawingSurfaceTest::putOffDrawingLeavesTheSamePixels() {
     QFETCH(QList<Controls>, redraws);
 
-    Diagram asItGoes(m_pictures);
-    asItGoes.surface.image();
+    Diagram drawnAtOnce(m_pictures);
+    drawnAtOnce.surface.image();
     Diagram putOff(m_pictures);
     for (const Controls& controls : redraws) {
-        asItGoes.redraw(controls);
+        drawnAtOnce.redraw(controls);
         putOff.redraw(controls);
     }
-    QCOMPARE(putOff.surface.image(), asItGoes.surface.image());
+    QCOMPARE(putOff.surface.image(), drawnAtOnce.surface.image());
 }
 
 QTEST_MAIN(DrawingSurfaceTest)

@@ -1,6 +1,7 @@
 #include "drawing_surface.h"
 
 #include <QPaintEvent>
+#include <algorithm>
 
 namespace {
 
@@ -17,55 +18,81 @@ QSize DrawingSurface::pictureSize(DiagramPicture picture) const {
     return m_pictures(picture).pictureSize();
 }
 
-QImage& DrawingSurface::image() {
+const QImage& DrawingSurface::image() {
     if (!hasImage()) {
-        m_painter.end();
         m_image = QImage(size(), QImage::Format_RGB32);
         m_image.fill(Qt::white);
         QPainter painter(&m_image);
         preparePainter(painter);
+        const std::vector<QRect> whole{m_image.rect()};
         for (const DrawStep& step : m_putOff)
-            paintStep(painter, step);
+            paintStep(painter, step, whole);
         m_putOff.clear();
     }
     return m_image;
 }
 
+QImage& DrawingSurface::imageToDrawOn() {
+    image();
+    m_damage.forget();
+    return m_image;
+}
+
 void DrawingSurface::beginRedraw() { m_damage.beginRedraw(size()); }
 
-void DrawingSurface::draw(const DrawStep& step) {
-    m_damage.record(step);
-    if (!hasImage()) {
-        // A fill covers everything before it.
-        if (step.kind == DrawStep::Kind::Fill)
-            m_putOff.clear();
-        m_putOff.push_back(step);
-        return;
-    }
-    if (!m_painter.isActive()) {
-        m_painter.begin(&m_image);
-        preparePainter(m_painter);
-    }
-    paintStep(m_painter, step);
-}
+void DrawingSurface::draw(const DrawStep& step) { m_damage.record(step); }
 
 QRegion DrawingSurface::finishRedraw() {
-    m_painter.end();
-    const QRegion changed = m_damage.finishRedraw();
-    update(changed);
-    return changed;
+    const std::vector<QRect>& changed = m_damage.finishRedraw();
+    const std::vector<DrawStep>& steps = m_damage.lastRedraw();
+    QRegion region;
+    for (const QRect& area : changed)
+        region += area;
+    if (hasImage()) {
+        // Every step in order, as drawn from scratch, but only where the redraw changed
+        // something: elsewhere the image already holds the same pixels.
+        QPainter painter(&m_image);
+        preparePainter(painter);
+        painter.setClipRegion(region);
+        for (const DrawStep& step : steps) {
+            const QRect reach = stepFootprint(step, m_image.rect());
+            if (std::any_of(changed.begin(), changed.end(),
+                            [&reach](const QRect& area) { return reach.intersects(area); }))
+                paintStep(painter, step, changed);
+        }
+    } else {
+        for (const DrawStep& step : steps) {
+            // A fill covers everything before it.
+            if (step.kind == DrawStep::Kind::Fill)
+                m_putOff.clear();
+            m_putOff.push_back(step);
+        }
+    }
+    update(region);
+    return region;
 }
 
-void DrawingSurface::paintStep(QPainter& painter, const DrawStep& step) {
+// A fill or a picture is painted area by area, each a plain block fill or copy; a line is drawn
+// once, under the painter's clip to the areas, which a block fill or copy would leave for the
+// slower general path.
+void DrawingSurface::paintStep(QPainter& painter, const DrawStep& step,
+                               const std::vector<QRect>& areas) {
     switch (step.kind) {
     case DrawStep::Kind::Fill:
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(m_image.rect(), QColor::fromRgb(step.color));
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setClipping(false);
+        for (const QRect& area : areas)
+            painter.fillRect(area, QColor::fromRgb(step.color));
         return;
-    case DrawStep::Kind::Picture:
-        painter.drawImage(step.place.topLeft(), m_pictures(step.picture).image());
+    case DrawStep::Kind::Picture: {
+        painter.setClipping(false);
+        const QImage& picture = m_pictures(step.picture).image();
+        for (const QRect& area : areas) {
+            const QRect target = step.place & area;
+            if (!target.isEmpty())
+                painter.drawImage(target, picture, target.translated(-step.place.topLeft()));
+        }
         return;
+    }
     case DrawStep::Kind::Line:
         break;
     }
@@ -73,6 +100,7 @@ void DrawingSurface::paintStep(QPainter& painter, const DrawStep& step) {
                    Qt::RoundJoin);
     if (painter.pen() != pen)
         painter.setPen(pen);
+    painter.setClipping(true);
     painter.drawLine(step.from, step.to);
 }
 

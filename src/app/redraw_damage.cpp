@@ -72,11 +72,11 @@ void RedrawDamage::beginRedraw(QSize surfaceSize) {
 
 void RedrawDamage::record(const DrawStep& step) { m_current.push_back(step); }
 
-QRegion RedrawDamage::finishRedraw() {
-    const QRect surface(QPoint(0, 0), m_size);
-    QRegion damage = surface;
-    if (m_hasPrevious) {
-        m_changed.fill(QRect());
+const std::vector<QRect>& RedrawDamage::finishRedraw() {
+    m_changed.assign(1, QRect(QPoint(0, 0), m_size));
+    const bool fillsFirst = !m_current.empty() && m_current.front().kind == DrawStep::Kind::Fill;
+    if (m_hasPrevious && fillsFirst) {
+        m_changedInCell.fill(QRect());
         // Walk both sequences along one longest common subsequence; every step left out of it
         // marks its footprint.
         const std::vector<int> lengths = commonTailLengths(m_previous, m_current);
@@ -97,29 +97,32 @@ QRegion RedrawDamage::finishRedraw() {
             markFootprint(m_previous[i]);
         for (; j < m_current.size(); ++j)
             markFootprint(m_current[j]);
-        damage = QRegion();
-        for (const QRect& changed : m_changed)
-            damage += changed;
+        m_changed.clear();
+        for (const QRect& changed : m_changedInCell)
+            if (!changed.isEmpty())
+                m_changed.push_back(changed);
     }
     m_previous.swap(m_current);
     m_current.clear();
-    m_hasPrevious = true;
-    return damage;
+    m_hasPrevious = fillsFirst;
+    return m_changed;
+}
+
+QRect stepFootprint(const DrawStep& step, const QRect& area) {
+    switch (step.kind) {
+    case DrawStep::Kind::Fill:
+        return area;
+    case DrawStep::Kind::Picture:
+        return step.place & area;
+    case DrawStep::Kind::Line:
+        break;
+    }
+    return lineFootprint(step.from, step.to, step.width, area);
 }
 
 void RedrawDamage::markFootprint(const DrawStep& step) {
-    for (std::size_t cell = 0; cell < m_cells.size(); ++cell) {
-        const QRect& area = m_cells[cell];
-        switch (step.kind) {
-        case DrawStep::Kind::Fill:
-            m_changed[cell] = area;
-            break;
-        case DrawStep::Kind::Picture:
-            m_changed[cell] |= step.place & area;
-            break;
-        case DrawStep::Kind::Line:
-            m_changed[cell] |= lineFootprint(step.from, step.to, step.width, area);
-            break;
-        }
-    }
+    const QRect reach = stepFootprint(step, QRect(QPoint(0, 0), m_size));
+    for (std::size_t cell = 0; cell < m_cells.size(); ++cell)
+        if (reach.intersects(m_cells[cell]))
+            m_changedInCell[cell] |= stepFootprint(step, m_cells[cell]);
 }
