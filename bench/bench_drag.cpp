@@ -47,6 +47,7 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPoint local, Qt::MouseButton
 } // namespace
 
 int main(int argc, char* argv[]) {
+    stayOnOneProcessor();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TForm1 form;

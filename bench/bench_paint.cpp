@@ -9,6 +9,7 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    stayOnOneProcessor();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TForm1 form;

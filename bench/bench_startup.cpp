@@ -68,6 +68,7 @@ bool sample(const char* program, Samples& samples) {
 } // namespace
 
 int main() {
+    stayOnOneProcessor();
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     // One run of each first, unmeasured, so that both find their libraries in the page cache.

@@ -1,10 +1,25 @@
 // Timing helpers shared by the benchmarks: the mean time of a piece of work over a number of
-// repetitions, the median of such samples, and two pieces of work timed in interleaved rounds.
+// repetitions, the median of such samples, two pieces of work timed in interleaved rounds, and a
+// process kept on one processor while it measures.
 #pragma once
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <sched.h>
 #include <vector>
+
+// Keeps this process, its threads and the programs it starts on the processor it runs on now.
+// Left free to move, whole runs of the same work came out a quarter slower than others on a
+// virtual machine, and the two programs of a comparison did not always land alike.
+inline void stayOnOneProcessor() {
+    const int processor = sched_getcpu();
+    if (processor < 0)
+        return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(processor, &one);
+    sched_setaffinity(0, sizeof one, &one);
+}
 
 template <typename Work> qint64 nanosecondsPerRun(Work&& work, int repetitions) {
     QElapsedTimer clock;
