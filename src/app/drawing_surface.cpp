@@ -48,7 +48,14 @@ QRegion DrawingSurface::finishRedraw() {
     QRegion region;
     for (const QRect& area : changed)
         region += area;
-    if (hasImage()) {
+    if (!hasImage()) {
+        for (const DrawStep& step : steps) {
+            // A fill covers everything before it.
+            if (step.kind == DrawStep::Kind::Fill)
+                m_putOff.clear();
+            m_putOff.push_back(step);
+        }
+    } else if (!changed.empty()) {
         // Every step in order, as drawn from scratch, but only where the redraw changed
         // something: elsewhere the image already holds the same pixels.
         QPainter painter(&m_image);
@@ -60,28 +67,23 @@ QRegion DrawingSurface::finishRedraw() {
                             [&reach](const QRect& area) { return reach.intersects(area); }))
                 paintStep(painter, step, changed);
         }
-    } else {
-        for (const DrawStep& step : steps) {
-            // A fill covers everything before it.
-            if (step.kind == DrawStep::Kind::Fill)
-                m_putOff.clear();
-            m_putOff.push_back(step);
-        }
     }
     update(region);
     return region;
 }
 
-// A fill or a picture is painted area by area, each a plain block fill or copy; a line is drawn
-// once, under the painter's clip to the areas, which a block fill or copy would leave for the
-// slower general path.
+// A fill or a picture goes area by area with the clip off, each a plain block fill or copy,
+// which under a clip to several rectangles would take the slower general path. A line is drawn
+// once, under the painter's clip to all the areas.
 void DrawingSurface::paintStep(QPainter& painter, const DrawStep& step,
                                const std::vector<QRect>& areas) {
     switch (step.kind) {
     case DrawStep::Kind::Fill:
         painter.setClipping(false);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
         for (const QRect& area : areas)
             painter.fillRect(area, QColor::fromRgb(step.color));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         return;
     case DrawStep::Kind::Picture: {
         painter.setClipping(false);
