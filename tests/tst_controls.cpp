@@ -330,6 +330,13 @@ void ControlsTest::errorInTheRedrawEndsTheDrag() {
     // The move itself is kept: the redraw failed after the thumb and the text were set.
     QCOMPARE(form.Img_polz->x(), 115);
     QCOMPARE(form.Ed_ugol->text(), QStringLiteral("10,0"));
+    // The diagram shows what the redraw drew before the error: the lamp at its new place, and
+    // neither the lamp at its old place nor the ray from there.
+    const QImage& surface = form.Img_osn->image();
+    const QPoint oldLamp(kIncidence.x(), kIncidence.y() - form.state().R);
+    QCOMPARE(surface.pixel(form.state().xl, form.state().yl - 1), qRgb(255, 0, 0));
+    QVERIFY(surface.pixel(oldLamp - QPoint(0, 1)) != qRgb(255, 0, 0));
+    QVERIFY(surface.pixel(onRay(oldLamp, surface.size())) != qRgb(255, 255, 0));
 
     // The button is still down, but the drag ended with the error box.
     QTest::mouseMove(form.Img_polz, kGrip + QPoint(50, 0));
