@@ -10,7 +10,6 @@
 #include "surface_canvas.h"
 
 #include <QTest>
-#include <cstring>
 #include <optional>
 
 namespace {
