@@ -9,7 +9,6 @@
 #include "draw_step.h"
 
 #include <QRect>
-#include <QRegion>
 #include <QSize>
 #include <array>
 #include <vector>
