@@ -18,9 +18,37 @@ QString errorBoxText(const QString& message) {
     return message;
 }
 
+QString wrappableText(const QString& message) {
+    constexpr qsizetype kLongestWholeRun = 40;
+    constexpr QChar kZeroWidthSpace(0x200B);
+    QString wrappable;
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i <= message.size(); ++i) {
+        if (i < message.size() && !message.at(i).isSpace())
+            continue;
+        const QStringView run = QStringView(message).sliced(runStart, i - runStart);
+        if (run.size() <= kLongestWholeRun) {
+            wrappable += run;
+        } else {
+            for (qsizetype k = 0; k < run.size(); ++k) {
+                wrappable += run.at(k);
+                if (!run.at(k).isHighSurrogate() && k + 1 < run.size())
+                    wrappable += kZeroWidthSpace;
+            }
+        }
+        if (i < message.size())
+            wrappable += message.at(i);
+        runStart = i + 1;
+    }
+    return wrappable;
+}
+
 ErrorGuard::ErrorGuard(QWidget* owner)
     : m_reporter([owner](const QString& caption, const QString& text) {
-          QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
+          // The message may quote anything the student typed: shown as it stands, never as markup.
+          QMessageBox box(QMessageBox::Critical, caption, wrappableText(text), QMessageBox::Ok,
+                          owner);
+          box.setTextFormat(Qt::PlainText);
           box.exec();
       }) {}
 

@@ -18,6 +18,11 @@ QString applicationTitle(const QString& programPath);
 // "." (a message ending in a letter or digit gets one, one ending in "." or "!" does not).
 QString errorBoxText(const QString& message);
 
+// The message as the box lays it out: in a run of over 40 characters without a blank, such as a
+// long text the student typed, a zero-width space after each character lets the box wrap it
+// anywhere instead of cutting it off at its edge. Shorter runs are left whole.
+QString wrappableText(const QString& message);
+
 class ErrorGuard {
 public:
     // Shows the box; replaced in tests by one that records the text.

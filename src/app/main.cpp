@@ -1,9 +1,11 @@
+#include "application_setup.h"
 #include "mainUnit.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    setUpApplication();
     TForm1 form;
     form.show();
     app.exec();

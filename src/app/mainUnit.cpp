@@ -7,48 +7,24 @@
 #include "ray_diagram.h"
 #include "slider.h"
 #include "surface_canvas.h"
+#include "typed_text.h"
+#include "window_palette.h"
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QScreen>
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace {
 
 const QColor kButtonFace(240, 240, 240);
 const QColor kSilver(192, 192, 192);
-
-// The character a key press types, as an edit's key filter sees it: control characters for
-// Backspace, Enter, Escape and Ctrl with a letter; nothing for keys that type no character
-// (Delete, arrows, Home, End, Tab, Insert, ...), which keep their usual effect.
-std::optional<char16_t> typedCharacter(const QKeyEvent& event) {
-    const auto modifiers = event.modifiers();
-    const bool control =
-        modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier);
-    switch (event.key()) {
-    case Qt::Key_Backspace:
-        return control ? char16_t(127) : char16_t(8);
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return char16_t(13);
-    case Qt::Key_Escape:
-        return char16_t(27);
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-        return std::nullopt;
-    default:
-        break;
-    }
-    if (control && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
-        return char16_t(event.key() - Qt::Key_A + 1);
-    const QString text = event.text();
-    if (text.size() != 1)
-        return std::nullopt;
-    return text.front().unicode();
-}
+const QString kVerdictName = QStringLiteral("Результат проверки");
 
 void setBackground(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
@@ -66,17 +42,27 @@ void setTextColor(QWidget* widget, const QColor& color) {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setupUi(this);
+    m_worksheet = {{{Edit5, &TForm1::Edit5KeyPress},
+                    {Edit6, &TForm1::Edit6KeyPress},
+                    {Edit7, &TForm1::Edit7KeyPress},
+                    {Edit8, &TForm1::Edit8KeyPress},
+                    {Ed_res, &TForm1::Ed_resKeyPress}}};
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(size());
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    // The window's colours are its own; the error box, a window of its own, takes them too.
+    setPalette(classicPalette());
+    setAttribute(Qt::WA_WindowPropagation);
     setAutoFillBackground(true);
     setBackground(this, Qt::white);
     for (QWidget* opaqueLabel : {Label5, Label6, Label11, Lbl_otv})
         setBackground(opaqueLabel, kButtonFace);
-    for (QLineEdit* edit : findChildren<QLineEdit*>())
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
         edit->setStyle(PanelCacheStyle::instance());
+        edit->setMaxLength(std::numeric_limits<int>::max());
+    }
     for (QWidget* silverLabel : {Label13, Label14, Label15, Label16})
         setTextColor(silverLabel, kSilver);
     // Of the two side buttons only the selected one is a tab stop, as in a classic radio group.
@@ -87,8 +73,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         updateTabStop(side->isChecked());
         connect(side, &QAbstractButton::toggled, side, updateTabStop);
     }
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen();
 
     bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
     bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
@@ -107,8 +92,20 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     bind(Img_n2, &SliderThumb::mouseDown, &TForm1::Img_n2MouseDown);
     bind(Img_n2, &SliderThumb::mouseMove, &TForm1::Img_n2MouseMove);
     bind(Img_n2, &SliderThumb::mouseUp, &TForm1::Img_n2MouseUp);
-    for (QLineEdit* field : {Edit5, Edit6, Edit7, Edit8, Ed_res})
-        field->installEventFilter(this);
+    Img_polz->setSlider(kAngleSlider, Ed_ugol);
+    Img_n1->setSlider(kIndexSlider, Ed_n1);
+    Img_n2->setSlider(kIndexSlider, Ed_n2);
+    for (SliderThumb* thumb : {Img_polz, Img_n1, Img_n2}) {
+        connect(thumb, &SliderThumb::valueRequested, this, [this, thumb](double value) {
+            m_guard.run([&] { placeThumb(thumb, leftForValue(thumb->range(), value)); });
+        });
+        thumb->valueEdit()->installEventFilter(this);
+    }
+    for (const WorksheetField& field : m_worksheet)
+        field.edit->installEventFilter(this);
+    // Enter clicks a focused button, as Space does.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->installEventFilter(this);
 
     // The error box takes the mouse away from a thumb being dragged: its drag ends there, or
     // the thumb would go on following the pointer with no button held.
@@ -172,6 +169,29 @@ void TForm1::showPage(QWidget* page) {
     P3->setVisible(page == P3);
 }
 
+// The window as a whole, frame and title bar included, in the middle of the screen. Before the
+// desktop has framed it the frame is not known and the window is centred by its client area;
+// it is centred again as soon as the frame is there.
+void TForm1::centreOnScreen() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr)
+        return;
+    QRect frame(QPoint(), frameGeometry().size());
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+bool TForm1::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (!m_centredWithFrame && isVisible() && frameGeometry() != geometry() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Show ||
+         event->type() == QEvent::WindowActivate)) {
+        m_centredWithFrame = true;
+        centreOnScreen();
+    }
+    return handled;
+}
+
 void TForm1::Button1Click() { showPage(P2); }
 void TForm1::Button2Click() { showPage(P3); }
 void TForm1::Button3Click() { launchCalculator(); }
@@ -194,8 +214,10 @@ void TForm1::Button6Click() {
 }
 
 // The verdict keeps its left edge and takes the width of its text; empty, that of one blank.
+// A screen reader reads the verdict itself, or what the label is for while it is empty.
 void TForm1::setVerdict(const QString& text) {
     Lbl_otv->setText(text);
+    Lbl_otv->setAccessibleName(text.isEmpty() ? kVerdictName : text);
     const QSize textSize =
         Lbl_otv->fontMetrics().size(0, text.isEmpty() ? QStringLiteral(" ") : text);
     Lbl_otv->resize(textSize.width(), Lbl_otv->height());
@@ -203,6 +225,18 @@ void TForm1::setVerdict(const QString& text) {
 
 void TForm1::RB1Click() { Paint_st(); }
 void TForm1::RB2Click() { Paint_st(); }
+
+void TForm1::placeThumb(SliderThumb* thumb, int left) {
+    thumb->move(left, thumb->y());
+    if (thumb == Img_polz) {
+        const QString text = angleText(left);
+        Ed_ugol->setText(text);
+        m_state.alfa = alfaFromAngleText(text);
+    } else {
+        thumb->valueEdit()->setText(indexText(left));
+    }
+    Paint_st();
+}
 
 void TForm1::Img_polzMouseDown(QMouseEvent* event) {
     m_state.x_polz = event->position().toPoint().x();
@@ -213,11 +247,7 @@ void TForm1::Img_polzMouseMove(QMouseEvent* event) {
     if (!m_state.drag_polz)
         return;
     const int x = event->position().toPoint().x();
-    Img_polz->move(draggedLeft(kAngleSlider, Img_polz->x(), x, m_state.x_polz), Img_polz->y());
-    const QString text = angleText(Img_polz->x());
-    Ed_ugol->setText(text);
-    m_state.alfa = alfaFromAngleText(text);
-    Paint_st();
+    placeThumb(Img_polz, draggedLeft(kAngleSlider, Img_polz->x(), x, m_state.x_polz));
 }
 
 void TForm1::Img_polzMouseUp(QMouseEvent*) { m_state.drag_polz = false; }
@@ -228,7 +258,7 @@ void TForm1::Img_n1MouseDown(QMouseEvent* event) {
 }
 
 void TForm1::Img_n1MouseMove(QMouseEvent* event) {
-    moveIndexThumb(Img_n1, m_state.drag_n1, m_state.x_n1, Ed_n1, event->position().toPoint().x());
+    moveIndexThumb(Img_n1, m_state.drag_n1, m_state.x_n1, event->position().toPoint().x());
 }
 
 void TForm1::Img_n1MouseUp(QMouseEvent*) { m_state.drag_n1 = false; }
@@ -239,54 +269,117 @@ void TForm1::Img_n2MouseDown(QMouseEvent* event) {
 }
 
 void TForm1::Img_n2MouseMove(QMouseEvent* event) {
-    moveIndexThumb(Img_n2, m_state.drag_n2, m_state.x_n2, Ed_n2, event->position().toPoint().x());
+    moveIndexThumb(Img_n2, m_state.drag_n2, m_state.x_n2, event->position().toPoint().x());
 }
 
 void TForm1::Img_n2MouseUp(QMouseEvent*) { m_state.drag_n2 = false; }
 
-void TForm1::moveIndexThumb(SliderThumb* thumb, bool dragging, int anchor, QLineEdit* edit, int x) {
+void TForm1::moveIndexThumb(SliderThumb* thumb, bool dragging, int anchor, int x) {
     if (!dragging)
         return;
-    thumb->move(draggedLeft(kIndexSlider, thumb->x(), x, anchor), thumb->y());
-    edit->setText(indexText(thumb->x()));
-    Paint_st();
+    placeThumb(thumb, draggedLeft(kIndexSlider, thumb->x(), x, anchor));
 }
 
-void TForm1::filterWorksheetKey(QLineEdit* edit, char16_t& key) {
+SliderThumb* TForm1::thumbShownIn(const QObject* edit) const {
+    for (SliderThumb* thumb : {Img_polz, Img_n1, Img_n2})
+        if (thumb->valueEdit() == edit)
+            return thumb;
+    return nullptr;
+}
+
+// In a slider's edit Up and Down move its thumb by one pixel, Page Up and Page Down by one mark
+// of its scale, as a drag by as many pixels would. Other keys keep their meaning in the edit.
+bool TForm1::stepThumbByKey(SliderThumb* thumb, const QKeyEvent& key) {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    int pixels = 0;
+    switch (key.key()) {
+    case Qt::Key_Up:
+        pixels = 1;
+        break;
+    case Qt::Key_Down:
+        pixels = -1;
+        break;
+    case Qt::Key_PageUp:
+        pixels = thumb->range().markPixels;
+        break;
+    case Qt::Key_PageDown:
+        pixels = -thumb->range().markPixels;
+        break;
+    default:
+        return false;
+    }
+    m_guard.run([&] { placeThumb(thumb, draggedLeft(thumb->range(), thumb->x(), pixels, 0)); });
+    return true;
+}
+
+void TForm1::filterWorksheetKey(QLineEdit* edit, char32_t& key) {
     key = filterTypedCharacter(key, edit->text());
 }
 
-void TForm1::Edit5KeyPress(char16_t& key) { filterWorksheetKey(Edit5, key); }
-void TForm1::Edit6KeyPress(char16_t& key) { filterWorksheetKey(Edit6, key); }
-void TForm1::Edit7KeyPress(char16_t& key) { filterWorksheetKey(Edit7, key); }
-void TForm1::Edit8KeyPress(char16_t& key) { filterWorksheetKey(Edit8, key); }
-void TForm1::Ed_resKeyPress(char16_t& key) { filterWorksheetKey(Ed_res, key); }
+void TForm1::Edit5KeyPress(char32_t& key) { filterWorksheetKey(Edit5, key); }
+void TForm1::Edit6KeyPress(char32_t& key) { filterWorksheetKey(Edit6, key); }
+void TForm1::Edit7KeyPress(char32_t& key) { filterWorksheetKey(Edit7, key); }
+void TForm1::Edit8KeyPress(char32_t& key) { filterWorksheetKey(Edit8, key); }
+void TForm1::Ed_resKeyPress(char32_t& key) { filterWorksheetKey(Ed_res, key); }
+
+// Each character takes effect before the next one is filtered, so that of two separators
+// typed at once only the first gets in.
+void TForm1::typeIntoWorksheet(QLineEdit* field, const QString& characters) {
+    const auto entry = std::find_if(m_worksheet.begin(), m_worksheet.end(),
+                                    [field](const WorksheetField& f) { return f.edit == field; });
+    for (const char32_t typed : characters.toUcs4()) {
+        char32_t key = typed;
+        m_guard.run([&] { (this->*entry->keyPress)(key); });
+        if (key == U'\b')
+            field->backspace();
+        else if (key != 0)
+            field->insert(QString::fromUcs4(&key, 1));
+    }
+}
+
+bool TForm1::filterWorksheetKeyPress(QLineEdit* field, const QKeyEvent& key) {
+    const std::optional<QString> typed = typedText(key.key(), key.modifiers(), key.text());
+    if (!typed)
+        return false;
+    typeIntoWorksheet(field, *typed);
+    return true;
+}
+
+// Text composed with dead keys, Compose or an input method comes as one commit: it goes in as
+// if typed, while the composition the event ends is left to the edit.
+bool TForm1::filterWorksheetCommit(QLineEdit* field, QInputMethodEvent& commit) {
+    if (commit.commitString().isEmpty())
+        return false;
+    QInputMethodEvent composition(commit.preeditString(), commit.attributes());
+    composition.setCommitString(QString(), commit.replacementStart(), commit.replacementLength());
+    QCoreApplication::sendEvent(field, &composition);
+    typeIntoWorksheet(field, commit.commitString());
+    return true;
+}
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::InputMethod) {
+        for (const WorksheetField& field : m_worksheet)
+            if (field.edit == watched)
+                return filterWorksheetCommit(field.edit, *static_cast<QInputMethodEvent*>(event));
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
-    auto* field = qobject_cast<QLineEdit*>(watched);
-    const std::optional<char16_t> typed = typedCharacter(*static_cast<QKeyEvent*>(event));
-    if (field == nullptr || !typed)
-        return false;
 
-    char16_t key = *typed;
-    m_guard.run([&] {
-        if (field == Edit5)
-            Edit5KeyPress(key);
-        else if (field == Edit6)
-            Edit6KeyPress(key);
-        else if (field == Edit7)
-            Edit7KeyPress(key);
-        else if (field == Edit8)
-            Edit8KeyPress(key);
-        else
-            Ed_resKeyPress(key);
-    });
-    if (key == 0)
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (auto* button = qobject_cast<QPushButton*>(watched)) {
+        const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+        if (!enter || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        button->click();
         return true;
-    if (key == *typed)
-        return false;
-    field->insert(QString(QChar(key)));
-    return true;
+    }
+    if (SliderThumb* thumb = thumbShownIn(watched))
+        return stepThumbByKey(thumb, key);
+    for (const WorksheetField& field : m_worksheet)
+        if (field.edit == watched)
+            return filterWorksheetKeyPress(field.edit, key);
+    return false;
 }

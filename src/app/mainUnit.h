@@ -8,7 +8,10 @@
 #include "ui_mainUnit.h"
 
 #include <QWidget>
+#include <array>
 
+class QInputMethodEvent;
+class QKeyEvent;
 class QLineEdit;
 
 class TForm1 : public QWidget, public Ui::TForm1 {
@@ -41,13 +44,14 @@ public:
     void Img_n2MouseDown(QMouseEvent* event);
     void Img_n2MouseMove(QMouseEvent* event);
     void Img_n2MouseUp(QMouseEvent* event);
-    void Edit5KeyPress(char16_t& key);
-    void Edit6KeyPress(char16_t& key);
-    void Edit7KeyPress(char16_t& key);
-    void Edit8KeyPress(char16_t& key);
-    void Ed_resKeyPress(char16_t& key);
+    void Edit5KeyPress(char32_t& key);
+    void Edit6KeyPress(char32_t& key);
+    void Edit7KeyPress(char32_t& key);
+    void Edit8KeyPress(char32_t& key);
+    void Ed_resKeyPress(char32_t& key);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -59,9 +63,27 @@ private:
 
     void showPage(QWidget* page);
     void setVerdict(const QString& text);
-    void moveIndexThumb(SliderThumb* thumb, bool dragging, int anchor, QLineEdit* edit, int x);
-    void filterWorksheetKey(QLineEdit* edit, char16_t& key);
+    void centreOnScreen();
+    // Puts a thumb at a left edge, writes its value into its edit (and alfa, for the angle) and
+    // redraws: the one road of every move, by mouse, keyboard or assistive technology.
+    void placeThumb(SliderThumb* thumb, int left);
+    void moveIndexThumb(SliderThumb* thumb, bool dragging, int anchor, int x);
+    SliderThumb* thumbShownIn(const QObject* edit) const;
+    bool stepThumbByKey(SliderThumb* thumb, const QKeyEvent& key);
+    void filterWorksheetKey(QLineEdit* edit, char32_t& key);
+    // Types characters into a worksheet field one by one, each through the field's key handler.
+    void typeIntoWorksheet(QLineEdit* field, const QString& characters);
+    bool filterWorksheetKeyPress(QLineEdit* field, const QKeyEvent& key);
+    bool filterWorksheetCommit(QLineEdit* field, QInputMethodEvent& commit);
+
+    struct WorksheetField {
+        QLineEdit* edit;
+        void (TForm1::*keyPress)(char32_t&);
+    };
 
     ExperimentState m_state;
     ErrorGuard m_guard{this};
+    std::array<WorksheetField, 5> m_worksheet;
+    // Centred once more when the desktop has put its frame around the window.
+    bool m_centredWithFrame = false;
 };

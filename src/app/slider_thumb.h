@@ -1,21 +1,38 @@
-// A slider thumb: a picture that reports presses, moves and releases to the window.
+// A slider thumb: a picture that reports presses, moves and releases to the window. Assistive
+// technology sees it as a slider whose value is the text of its edit.
 #pragma once
 
 #include "picture_holder.h"
+#include "slider.h"
+
+class QLineEdit;
 
 class SliderThumb : public PictureHolder {
     Q_OBJECT
 
 public:
-    using PictureHolder::PictureHolder;
+    explicit SliderThumb(QWidget* parent = nullptr);
+
+    // The range the thumb travels and the edit that shows its value.
+    void setSlider(SliderRange range, QLineEdit* valueEdit);
+    SliderRange range() const { return m_range; }
+    QLineEdit* valueEdit() const { return m_valueEdit; }
+
+    // Asks the window to move the thumb to the place of `value`, as assistive technology does.
+    void requestValue(double value) { emit valueRequested(value); }
 
 signals:
     void mouseDown(QMouseEvent* event);
     void mouseMove(QMouseEvent* event);
     void mouseUp(QMouseEvent* event);
+    void valueRequested(double value);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override { emit mouseDown(event); }
     void mouseMoveEvent(QMouseEvent* event) override { emit mouseMove(event); }
     void mouseReleaseEvent(QMouseEvent* event) override { emit mouseUp(event); }
+
+private:
+    SliderRange m_range = kAngleSlider;
+    QLineEdit* m_valueEdit = nullptr;
 };

@@ -4,11 +4,26 @@
 #include "extended.h"
 
 #include <algorithm>
+#include <cmath>
 
 int draggedLeft(SliderRange range, int left, int x, int anchor) {
     // Widened so that no pointer position, however far off, can overflow the sum.
     const long long moved = static_cast<long long>(left) + x - anchor;
     return static_cast<int>(std::clamp<long long>(moved, range.minLeft, range.maxLeft));
+}
+
+double sliderValue(SliderRange range, int left) {
+    return range.minValue + double(left - range.minLeft) / range.pixelsPerUnit;
+}
+
+int leftForValue(SliderRange range, double value) {
+    const double left = range.minLeft + (value - range.minValue) * range.pixelsPerUnit;
+    // Not a number, or far off the slider: the nearer stop, or the lower one for NaN.
+    if (!(left >= range.minLeft))
+        return range.minLeft;
+    if (left >= range.maxLeft)
+        return range.maxLeft;
+    return static_cast<int>(std::nearbyint(left));
 }
 
 QString angleText(int left) {

@@ -6,15 +6,24 @@
 struct SliderRange {
     int minLeft;
     int maxLeft;
+    // The value at minLeft, and how many pixels of travel make one unit of it.
+    double minValue;
+    int pixelsPerUnit;
+    // The distance between two marks of the printed scale.
+    int markPixels;
 };
 
-// The angle thumb travels 5 pixels per degree, 0 to 90; an index thumb 200 pixels per unit of
-// index, 1.0 to 2.5.
-inline constexpr SliderRange kAngleSlider{65, 515};
-inline constexpr SliderRange kIndexSlider{85, 385};
+// The angle thumb travels 5 pixels per degree, 0 to 90, with a mark every degree; an index
+// thumb 200 pixels per unit of index, 1.0 to 2.5, with a mark every 0.05.
+inline constexpr SliderRange kAngleSlider{65, 515, 0, 5, 5};
+inline constexpr SliderRange kIndexSlider{85, 385, 1, 200, 10};
 
 // The thumb's new left edge after a move by (x - anchor), within the slider's bounds.
 int draggedLeft(SliderRange range, int left, int x, int anchor);
+
+// The value a left edge stands for, and the left edge nearest to a value, within the bounds.
+double sliderValue(SliderRange range, int left);
+int leftForValue(SliderRange range, double value);
 
 // Text of Ed_ugol for a left edge of the angle thumb: (left - 65) / 5 with one decimal.
 QString angleText(int left);

@@ -1,11 +1,11 @@
 #include "entry_filter.h"
 
-char16_t filterTypedCharacter(char16_t typed, const QString& currentText) {
-    constexpr char16_t kBackspace = 8;
-    constexpr char16_t kDropped = 0;
-    if (typed == kBackspace || (typed >= u'0' && typed <= u'9'))
+char32_t filterTypedCharacter(char32_t typed, const QString& currentText) {
+    constexpr char32_t kBackspace = 8;
+    constexpr char32_t kDropped = 0;
+    if (typed == kBackspace || (typed >= U'0' && typed <= U'9'))
         return typed;
-    if (typed == u',' || typed == u'.')
-        return currentText.contains(u',') ? kDropped : u',';
+    if (typed == U',' || typed == U'.')
+        return currentText.contains(u',') ? kDropped : U',';
     return kDropped;
 }

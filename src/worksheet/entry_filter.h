@@ -5,5 +5,5 @@
 
 // What becomes of a character typed into a worksheet field holding `currentText` (the whole
 // text, a selection it would replace included): the character to insert, possibly replaced,
-// or u'\0' when it is dropped.
-char16_t filterTypedCharacter(char16_t typed, const QString& currentText);
+// or U'\0' when it is dropped. Any code point may come in, beyond the BMP too.
+char32_t filterTypedCharacter(char32_t typed, const QString& currentText);

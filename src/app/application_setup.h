@@ -1,0 +1,11 @@
+// What the application object needs before the window is made: the name the desktop knows the
+// program by, and Qt's own texts (context menus, standard buttons) in Russian.
+#pragma once
+
+#include <QString>
+
+// The desktop entry's name without ".desktop": docks match the window to its launcher by it.
+inline const QString kDesktopFileName = QStringLiteral("org.refractionlab.Refraction");
+
+// Call once, after the application object exists.
+void setUpApplication();

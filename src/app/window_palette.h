@@ -1,0 +1,9 @@
+// The window's own colours, those of the classic Windows desktop the layout was made for, so
+// that no desktop theme, light or dark, changes what a student sees.
+#pragma once
+
+#include <QPalette>
+
+// Every role of every colour group set: white window and edits, black texts, button face
+// (240, 240, 240), grey disabled texts, blue selection, pale yellow tool tips.
+QPalette classicPalette();
