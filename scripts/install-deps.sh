@@ -6,6 +6,7 @@ packages=(
     g++ cmake make
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation2
+    qt6-translations-l10n
 )
 
 missing=()

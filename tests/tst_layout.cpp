@@ -110,6 +110,7 @@ private slots:
     void everyComponentStandsInItsPlace_data();
     void everyComponentStandsInItsPlace();
     void windowIsFixedAndCannotBeMaximised();
+    void editsHaveNoLengthLimit();
     void fontsOfTheLabels_data();
     void fontsOfTheLabels();
     void overlappingComponentsStackAsLaidOut_data();
@@ -165,6 +166,18 @@ void LayoutTest::windowIsFixedAndCannotBeMaximised() {
     QCOMPARE(form.palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(form.windowTitle().startsWith(QStringLiteral("  Измерение показателя преломления")));
     QVERIFY(!form.windowIcon().isNull());
+}
+
+void LayoutTest::editsHaveNoLengthLimit() {
+    TForm1 form;
+    const QString longText(100000, u'7');
+    for (QLineEdit* edit : form.findChildren<QLineEdit*>()) {
+        edit->setText(longText);
+        QCOMPARE(edit->text().size(), longText.size());
+        edit->end(false);
+        edit->insert(QStringLiteral("8"));
+        QCOMPARE(edit->text().size(), longText.size() + 1);
+    }
 }
 
 void LayoutTest::fontsOfTheLabels_data() {

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -55,7 +56,9 @@ enum class Action {
     Check,
     DisplayText,
     DisplayKeys,
+    StepKeys,
     WorksheetKeys,
+    WorksheetCommit,
     AnswerKeys,
     Page,
     Calculator,
@@ -77,7 +80,9 @@ constexpr WeightedAction kActions[] = {
     {Action::Check, 4},
     {Action::DisplayText, 14},
     {Action::DisplayKeys, 4},
+    {Action::StepKeys, 5},
     {Action::WorksheetKeys, 16},
+    {Action::WorksheetCommit, 4},
     {Action::AnswerKeys, 2},
     {Action::Page, 3},
     {Action::Calculator, 1},
@@ -145,6 +150,30 @@ const QStringList kEdgeNumbers = {
     "0,001", "100000000000", "4294967296", "1,00E00", "-90",   "180",  "3,4E38",   "1E-20",
 };
 
+// Text an input method, dead keys or Compose may commit at once.
+const QStringList kCommits = {
+    "7",
+    "42",
+    ",",
+    ".",
+    ",5,",
+    "..",
+    "é",
+    "â",
+    "ё",
+    "´",
+    "５",
+    "1e",
+    " 3",
+    "\t",
+    "\b",
+    "\U0001F600",
+    "1😀",
+    "𝟙2",
+    "<b>1</b>,&amp;",
+    "3.14.15",
+};
+
 const QString kCyrillic =
     QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
 
@@ -207,6 +236,8 @@ private:
     void sendKey(QWidget* widget, const Key& key);
     void type(QWidget* widget, const QString& text);
     void pressKeys(QLineEdit* edit, int count);
+    void stepWithKeys();
+    void commitIntoWorksheet();
 
     void drag();
     void pressOnly();
@@ -440,6 +471,48 @@ void RandomRun::pressKeys(QLineEdit* edit, int count) {
     m_action += QStringLiteral("; ");
 }
 
+// Up, Down, Page Up and Page Down in a slider's edit move its thumb as a drag would.
+void RandomRun::stepWithKeys() {
+    releaseHeld();
+    const Slider slider = randomSlider();
+    QLineEdit* edit = editOf(m_form, slider);
+    const int mark = slider == Slider::Angle ? 5 : 10;
+    const struct {
+        Qt::Key key;
+        int pixels;
+    } steps[] = {
+        {Qt::Key_Up, 1}, {Qt::Key_Down, -1}, {Qt::Key_PageUp, mark}, {Qt::Key_PageDown, -mark}};
+    m_action += QStringLiteral("steps in %1:").arg(edit->objectName());
+    for (int presses = bounded(1, 6); presses > 0; --presses) {
+        const auto& step = steps[m_random.bounded(int(std::size(steps)))];
+        const auto modifiers = chance(20) ? Qt::KeypadModifier : Qt::NoModifier;
+        m_action += QStringLiteral(" %1").arg(QKeySequence(step.key).toString());
+        const qsizetype errorsBefore = m_errors.size();
+        QTest::keyClick(edit, step.key, modifiers);
+        const LeftBounds bounds = boundsOf(slider);
+        int& left = m_left[indexOf(slider)];
+        left = std::clamp(left + step.pixels, bounds.minLeft, bounds.maxLeft);
+        m_moved[indexOf(slider)] = true;
+        m_mayFail = true;
+        if (m_errors.size() > errorsBefore)
+            m_dragging.reset();
+    }
+    m_action += QStringLiteral("; ");
+}
+
+void RandomRun::commitIntoWorksheet() {
+    QLineEdit* field = randomWorksheetField();
+    const QString commit = kCommits[m_random.bounded(int(kCommits.size()))];
+    m_action += QStringLiteral("commit '%1' into %2; ").arg(commit, field->objectName());
+    if (chance(50)) {
+        QInputMethodEvent composing(QStringLiteral("´"), {});
+        QApplication::sendEvent(field, &composing);
+    }
+    QInputMethodEvent committing;
+    committing.setCommitString(commit);
+    QApplication::sendEvent(field, &committing);
+}
+
 void RandomRun::drag() {
     releaseHeld();
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton,
@@ -582,8 +655,14 @@ void RandomRun::event() {
     case Action::DisplayKeys:
         pressKeys(editOf(m_form, randomSlider()), bounded(1, 5));
         break;
+    case Action::StepKeys:
+        stepWithKeys();
+        break;
     case Action::WorksheetKeys:
         pressKeys(randomWorksheetField(), bounded(1, 8));
+        break;
+    case Action::WorksheetCommit:
+        commitIntoWorksheet();
         break;
     case Action::AnswerKeys:
         pressKeys(m_form.Ed_otv->isVisibleTo(m_form.P3) ? m_form.Ed_otv : randomWorksheetField(),

@@ -1,9 +1,14 @@
 // The window as a user meets it: start-up, pages, the error box and the calculator.
+#include "application_setup.h"
 #include "mainUnit.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +22,10 @@ private slots:
     void errorBoxShowsTheMessageWithAFullStop_data();
     void errorBoxShowsTheMessageWithAFullStop();
     void errorBoxIsModalWithTheApplicationTitle();
+    void errorBoxShowsTheTextAsItStands_data();
+    void errorBoxShowsTheTextAsItStands();
+    void coloursStayUnderADarkDesktopTheme();
+    void applicationSetUpForTheDesktop();
     void applicationTitleFromTheProgramFile_data();
     void applicationTitleFromTheProgramFile();
     void calculatorStartsDetached();
@@ -112,6 +121,112 @@ void WindowTest::errorBoxIsModalWithTheApplicationTitle() {
     QVERIFY(modal);
     QCOMPARE(caption, applicationTitle(QCoreApplication::applicationFilePath()));
     QCOMPARE(text, QStringLiteral("'abc' is not a valid floating point value."));
+}
+
+void WindowTest::errorBoxShowsTheTextAsItStands_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("markup") << "<b>1,5</b><br>x &amp; y <img src=x> <a href=x>a</a>";
+    QTest::newRow("long text") << QString(400, u'7') + QString(200, u'ж');
+}
+
+// The student's text comes back in the box as typed: no markup is interpreted, and a long text
+// wraps inside the box instead of running off its edge.
+void WindowTest::errorBoxShowsTheTextAsItStands() {
+    QFETCH(QString, typed);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QRect box;
+    QTimer::singleShot(0, [&] {
+        auto* messageBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(messageBox);
+        text = messageBox->text();
+        format = messageBox->textFormat();
+        box = messageBox->frameGeometry();
+        messageBox->accept();
+    });
+    form.Ed_n2->setText(typed);
+    form.RB2->setChecked(true);
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(text.remove(QChar(0x200B)), "'" + typed + "' is not a valid floating point value.");
+    QVERIFY2(form.screen()->availableGeometry().contains(box),
+             qPrintable(QStringLiteral("%1 wide").arg(box.width())));
+}
+
+// A dark desktop theme, as the GTK or KDE platform themes set it, before or after the window is
+// made: every control keeps the window's own colours and looks exactly as with a light one.
+void WindowTest::coloursStayUnderADarkDesktopTheme() {
+    const QPalette desktopPalette = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(desktopPalette); });
+    const auto colours = [](const TForm1& form) {
+        QStringList colours;
+        for (const QWidget* widget : form.findChildren<QWidget*>()) {
+            if (!qobject_cast<const QLabel*>(widget) && !qobject_cast<const QLineEdit*>(widget) &&
+                !qobject_cast<const QAbstractButton*>(widget))
+                continue;
+            const QPalette& palette = widget->palette();
+            QStringList roles;
+            for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                for (int role = 0; role < QPalette::NColorRoles; ++role)
+                    if (role != QPalette::NoRole)
+                        roles.append(palette.color(group, QPalette::ColorRole(role)).name());
+            colours.append(widget->objectName() + ": " + roles.join(u' '));
+        }
+        return colours;
+    };
+    const auto look = [](TForm1& form) {
+        form.Button2->click();
+        QList<QImage> pictures;
+        for (QWidget* widget :
+             {static_cast<QWidget*>(form.Label5), static_cast<QWidget*>(form.Label11),
+              static_cast<QWidget*>(form.Ed_n1), static_cast<QWidget*>(form.Button6),
+              static_cast<QWidget*>(form.RB1)})
+            pictures.append(widget->grab().toImage());
+        form.Button4->click();
+        pictures.append(form.Label1->grab().toImage());
+        return pictures;
+    };
+
+    TForm1 light;
+    const QStringList lightColours = colours(light);
+    const QList<QImage> lightLook = look(light);
+    // Dark text on light ground, as the layout has it.
+    QCOMPARE(light.Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(light.Label5->palette().color(QPalette::Window), QColor(240, 240, 240));
+    QCOMPARE(light.Ed_n1->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(light.Ed_n1->palette().color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(light.Button6->palette().color(QPalette::ButtonText), QColor(Qt::black));
+
+    QPalette dark(QColor(53, 53, 53), QColor(45, 45, 45));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(238, 238, 236));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::ToolTipBase, QColor(20, 20, 20));
+    QApplication::setPalette(dark);
+    TForm1 underDarkTheme;
+    QCOMPARE(colours(underDarkTheme), lightColours);
+    QCOMPARE(colours(light), lightColours);
+    const QList<QImage> darkLook = look(underDarkTheme);
+    for (qsizetype i = 0; i < darkLook.size(); ++i)
+        QVERIFY2(darkLook[i] == lightLook[i], qPrintable(QString::number(i)));
+}
+
+// The name docks match the window to its launcher by, and Qt's own texts in Russian.
+void WindowTest::applicationSetUpForTheDesktop() {
+    setUpApplication();
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.refractionlab.Refraction"));
+    TForm1 form;
+    const std::unique_ptr<QMenu> menu(form.Ed_res->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts.append(action->text().section(u'\t', 0, 0)); // without the shortcut
+    QVERIFY2(texts.size() >= 5, qPrintable(texts.join(u'|')));
+    const QRegularExpression cyrillic(QStringLiteral("^[^A-Za-z]*[А-Яа-яЁё][^A-Za-z]*$"));
+    for (const QString& text : texts)
+        QVERIFY2(cyrillic.match(text).hasMatch(), qPrintable(text));
 }
 
 void WindowTest::applicationTitleFromTheProgramFile_data() {

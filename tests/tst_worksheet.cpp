@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <optional>
 
@@ -29,6 +30,9 @@ KeyStrokes typed(const QString& characters) {
 }
 
 KeyStrokes key(QKeyCombination combination) { return {{combination, std::nullopt}}; }
+
+// A key with the text a keyboard layout gives it, which may be more than one character.
+KeyStrokes chord(QKeyCombination combination, const QString& text) { return {{combination, text}}; }
 
 KeyStrokes keypad(Qt::Key decimalKey, const QString& text) {
     return {{QKeyCombination(Qt::KeypadModifier, decimalKey), text}};
@@ -88,6 +92,8 @@ class WorksheetTest : public QObject {
 private slots:
     void fieldsFilterTypedKeys_data();
     void fieldsFilterTypedKeys();
+    void fieldsFilterComposedText_data();
+    void fieldsFilterComposedText();
     void checkShowsTheExpectedTextAndVerdict_data();
     void checkShowsTheExpectedTextAndVerdict();
     void resultStaysUntilTheResetAndTheNextCheckUsesNewValues();
@@ -128,6 +134,21 @@ void WorksheetTest::fieldsFilterTypedKeys_data() {
         << "1,5" << 0 << 3 << key(Qt::ControlModifier | Qt::Key_C) << "1,5";
     QTest::newRow("Ctrl+Z does not undo")
         << "" << 0 << 0 << typed("1.5") + key(Qt::ControlModifier | Qt::Key_Z) << "1,5";
+    QTest::newRow("Ctrl+H is a backspace")
+        << "1,5" << 3 << 0 << key(Qt::ControlModifier | Qt::Key_H) + typed(".2") << "1,2";
+    QTest::newRow("Ctrl with a full stop types nothing")
+        << "1" << 1 << 0 << chord(Qt::ControlModifier | Qt::Key_Period, ".") << "1";
+    QTest::newRow("Alt with a digit types nothing")
+        << "1" << 1 << 0 << chord(Qt::AltModifier | Qt::Key_7, "7") << "1";
+    QTest::newRow("AltGr types its character")
+        << "1" << 1 << 0 << chord(Qt::ControlModifier | Qt::AltModifier | Qt::Key_7, "7") << "17";
+    QTest::newRow("characters beyond the BMP dropped")
+        << "1" << 1 << 0
+        << chord(Qt::Key_unknown, QStringLiteral("\U0001F600")) +
+               chord(Qt::Key_unknown, QStringLiteral("\U0001D7D9"))
+        << "1";
+    QTest::newRow("a key typing two characters: each filtered in turn")
+        << "1" << 1 << 0 << chord(Qt::Key_unknown, "..") + chord(Qt::Key_unknown, "5e") << "1,5";
     QTest::newRow("Backspace frees the comma")
         << "1,5" << 3 << 0 << key(Qt::Key_Backspace) + key(Qt::Key_Backspace) + typed(".2")
         << "1,2";
@@ -173,6 +194,67 @@ void WorksheetTest::fieldsFilterTypedKeys() {
         field->clear();
     }
     QCOMPARE(QApplication::clipboard()->text(), clipboardText);
+    QVERIFY(errors.isEmpty());
+}
+
+void WorksheetTest::fieldsFilterComposedText_data() {
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("dead acute and e") << "3,4"
+                                      << "é"
+                                      << "3,4";
+    QTest::newRow("dead circumflex and a space") << "3"
+                                                 << "^"
+                                                 << "3";
+    QTest::newRow("digits from an input method") << "3"
+                                                 << "45"
+                                                 << "345";
+    QTest::newRow("full-width digits dropped") << "3"
+                                               << "４５"
+                                               << "3";
+    QTest::newRow("two separators at once: the first gets in") << "1"
+                                                               << ".,5"
+                                                               << "1,5";
+    QTest::newRow("a separator after the field's comma") << "1,5"
+                                                         << "."
+                                                         << "1,5";
+    QTest::newRow("characters beyond the BMP dropped")
+        << "1" << QStringLiteral("\U0001F600\U0001D7D92") << "12";
+    QTest::newRow("markup dropped") << ""
+                                    << "<b>1</b>"
+                                    << "1";
+    QTest::newRow("a backspace in the commit") << "12"
+                                               << "\b3"
+                                               << "13";
+}
+
+// Text that an input method, dead keys or Compose commit at once goes in as if typed, one
+// character at a time.
+void WorksheetTest::fieldsFilterComposedText() {
+    QFETCH(QString, initial);
+    QFETCH(QString, commit);
+    QFETCH(QString, result);
+
+    TForm1 form;
+    QStringList errors;
+    form.errorGuard().setReporter(
+        [&](const QString&, const QString& text) { errors.append(text); });
+    QVERIFY(showExperimentPage(form));
+    for (QLineEdit* field : {form.Edit5, form.Edit7, form.Edit6, form.Edit8, form.Ed_res}) {
+        field->setFocus();
+        field->setText(initial);
+        // A composition shown first, then ended by the commit.
+        QInputMethodEvent composing(QStringLiteral("´"), {});
+        QApplication::sendEvent(field, &composing);
+        QInputMethodEvent committing;
+        committing.setCommitString(commit);
+        QApplication::sendEvent(field, &committing);
+        QCOMPARE(field->text(), result);
+        QCOMPARE(field->cursorPosition(), result.size());
+        field->clear();
+    }
     QVERIFY(errors.isEmpty());
 }
 

@@ -1,0 +1,297 @@
+// The lab without a mouse: Enter on the buttons, the sliders stepped from their edits, and what a
+// screen reader finds: the thumbs as sliders, the verdict and the check button's caption.
+#include "mainUnit.h"
+#include "slider_thumb.h"
+#include "sliders.h"
+
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+Q_DECLARE_METATYPE(Slider)
+
+namespace {
+
+// Shows the window on its experiment page, with errors collected instead of shown in a box.
+std::unique_ptr<TForm1> experimentWindow(QStringList& errors) {
+    auto form = std::make_unique<TForm1>();
+    form->errorGuard().setReporter(
+        [&errors](const QString&, const QString& text) { errors.append(text); });
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return nullptr;
+    form->Button2->click();
+    return form;
+}
+
+// Drags a thumb by dx pixels with the mouse.
+void drag(SliderThumb* thumb, int dx) {
+    const QPoint grip(5, 7);
+    QTest::mousePress(thumb, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(thumb, grip + QPoint(dx, 0));
+    QTest::mouseRelease(thumb, Qt::LeftButton, {}, grip);
+}
+
+QAccessibleInterface* accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void enterClicksTheFocusedButton_data();
+    void enterClicksTheFocusedButton();
+    void keysStepTheSliders_data();
+    void keysStepTheSliders();
+    void caretKeysStayWithTheEdit();
+    void keyStepIntoAnErrorIsShownAndTheThumbStays();
+    void thumbsAreSlidersToAssistiveTechnology_data();
+    void thumbsAreSlidersToAssistiveTechnology();
+    void verdictAndCheckButtonAreRead();
+};
+
+void AccessibilityTest::enterClicksTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    for (const char* name : {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6"}) {
+        QTest::addRow("%s, Enter", name) << QString::fromLatin1(name) << int(Qt::Key_Return);
+        QTest::addRow("%s, keypad Enter", name) << QString::fromLatin1(name) << int(Qt::Key_Enter);
+    }
+}
+
+void AccessibilityTest::enterClicksTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    // Button3 finds no calculator on an empty PATH.
+    QTemporaryDir emptyDir;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(emptyDir.path()));
+    QStringList errors;
+    const auto form = experimentWindow(errors);
+    QVERIFY(form);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto* pushButton = form->findChild<QPushButton*>(button);
+    QVERIFY(pushButton);
+    pushButton->setFocus();
+    QVERIFY(pushButton->hasFocus());
+    QSignalSpy clicks(pushButton, &QAbstractButton::clicked);
+    const bool verdictShown = form->Lbl_otv->text().isEmpty();
+
+    const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(pushButton, Qt::Key(key), modifiers);
+    qputenv("PATH", path);
+
+    QCOMPARE(clicks.count(), 1);
+    if (button == "Button1")
+        QVERIFY(form->P2->isVisible());
+    else if (button == "Button4")
+        QVERIFY(form->P1->isVisible());
+    else if (button == "Button5")
+        QVERIFY(!form->isVisible());
+    else if (button == "Button6")
+        QCOMPARE(form->Lbl_otv->text().isEmpty(), !verdictShown);
+    else
+        QVERIFY(form->P3->isVisible());
+    QVERIFY(errors.isEmpty());
+}
+
+void AccessibilityTest::keysStepTheSliders_data() {
+    QTest::addColumn<Slider>("slider");
+    QTest::addColumn<int>("dragFirst"); // pixels the thumb is dragged before the keys
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("angle, Up") << Slider::Angle << 0 << int(Qt::Key_Up) << 1 << 66 << "0,2";
+    QTest::newRow("angle, Down at the stop")
+        << Slider::Angle << 0 << int(Qt::Key_Down) << 1 << 65 << "0,0";
+    QTest::newRow("angle, Page Up is a degree")
+        << Slider::Angle << 0 << int(Qt::Key_PageUp) << 3 << 80 << "3,0";
+    QTest::newRow("angle, Page Up to the stop")
+        << Slider::Angle << 0 << int(Qt::Key_PageUp) << 100 << 515 << "90,0";
+    QTest::newRow("angle, Down from the stop")
+        << Slider::Angle << 450 << int(Qt::Key_Down) << 2 << 513 << "89,6";
+    QTest::newRow("angle, Page Down off a mark")
+        << Slider::Angle << 62 << int(Qt::Key_PageDown) << 1 << 122 << "11,4";
+    // Half-way indices fall as the extended arithmetic decides, as for a drag.
+    QTest::newRow("n1, Up to a tie") << Slider::N1 << 0 << int(Qt::Key_Up) << 1 << 86 << "1,00";
+    QTest::newRow("n1, Up to 110") << Slider::N1 << 0 << int(Qt::Key_Up) << 25 << 110 << "1,13";
+    QTest::newRow("n2, Up to 132") << Slider::N2 << 0 << int(Qt::Key_Up) << 47 << 132 << "1,24";
+    QTest::newRow("n2, Up to 138") << Slider::N2 << 0 << int(Qt::Key_Up) << 53 << 138 << "1,26";
+    QTest::newRow("n1, Page Up is 0,05")
+        << Slider::N1 << 0 << int(Qt::Key_PageUp) << 1 << 95 << "1,05";
+    QTest::newRow("n2, Page Up to the stop")
+        << Slider::N2 << 0 << int(Qt::Key_PageUp) << 40 << 385 << "2,50";
+    QTest::newRow("n2, Page Down from 346")
+        << Slider::N2 << 261 << int(Qt::Key_PageDown) << 1 << 336 << "2,25";
+    QTest::newRow("n1, Down at the stop")
+        << Slider::N1 << 0 << int(Qt::Key_Down) << 3 << 85 << "1,00";
+}
+
+// The keys give what a drag of the same pixels gives: place, text, alfa and the whole diagram.
+void AccessibilityTest::keysStepTheSliders() {
+    QFETCH(Slider, slider);
+    QFETCH(int, dragFirst);
+    QFETCH(int, key);
+    QFETCH(int, presses);
+    QFETCH(int, left);
+    QFETCH(QString, text);
+
+    QStringList errors;
+    const auto form = experimentWindow(errors);
+    QVERIFY(form);
+    SliderThumb* thumb = thumbOf(*form, slider);
+    const int start = thumb->x();
+    const int top = thumb->y();
+    drag(thumb, dragFirst);
+    for (int i = 0; i < presses; ++i)
+        QTest::keyClick(editOf(*form, slider), Qt::Key(key));
+    QCOMPARE(thumb->x(), left);
+    QCOMPARE(thumb->y(), top);
+    QCOMPARE(editOf(*form, slider)->text(), text);
+
+    const auto dragged = experimentWindow(errors);
+    QVERIFY(dragged);
+    drag(thumbOf(*dragged, slider), left - start);
+    QCOMPARE(thumbOf(*dragged, slider)->x(), left);
+    QCOMPARE(editOf(*dragged, slider)->text(), text);
+    QCOMPARE(form->state().alfa, dragged->state().alfa);
+    QCOMPARE(form->Img_osn->image(), dragged->Img_osn->image());
+    QVERIFY(errors.isEmpty());
+}
+
+void AccessibilityTest::caretKeysStayWithTheEdit() {
+    QStringList errors;
+    const auto form = experimentWindow(errors);
+    QVERIFY(form);
+    for (Slider slider : {Slider::Angle, Slider::N1, Slider::N2}) {
+        QLineEdit* edit = editOf(*form, slider);
+        const int left = thumbOf(*form, slider)->x();
+        const QString text = edit->text();
+        edit->setCursorPosition(1);
+        QTest::keyClick(edit, Qt::Key_Right);
+        QCOMPARE(edit->cursorPosition(), 2);
+        QTest::keyClick(edit, Qt::Key_Home);
+        QCOMPARE(edit->cursorPosition(), 0);
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_Left);
+        QCOMPARE(edit->cursorPosition(), text.size() - 1);
+        // With a modifier the arrows are the edit's too.
+        QTest::keyClick(edit, Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(thumbOf(*form, slider)->x(), left);
+        QCOMPARE(edit->text(), text);
+    }
+    // The worksheet fields have no slider: their arrows stay caret keys.
+    form->Edit5->setText("12");
+    QTest::keyClick(form->Edit5, Qt::Key_Up);
+    QCOMPARE(form->Edit5->text(), QStringLiteral("12"));
+    QCOMPARE(form->Img_polz->x(), 65);
+    QVERIFY(errors.isEmpty());
+}
+
+// A step whose redraw fails is reported in the error box like a drag's; the thumb and its text
+// have moved, as they do for a drag.
+void AccessibilityTest::keyStepIntoAnErrorIsShownAndTheThumbStays() {
+    QStringList errors;
+    const auto form = experimentWindow(errors);
+    QVERIFY(form);
+    form->Ed_n2->setText("x");
+    QTest::keyClick(form->Ed_ugol, Qt::Key_PageUp);
+    QCOMPARE(errors, QStringList{"'x' is not a valid floating point value."});
+    QCOMPARE(form->Img_polz->x(), 70);
+    QCOMPARE(form->Ed_ugol->text(), QStringLiteral("1,0"));
+}
+
+void AccessibilityTest::thumbsAreSlidersToAssistiveTechnology_data() {
+    QTest::addColumn<Slider>("slider");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<double>("setTo");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("angle") << Slider::Angle << "Ползунок угла падения" << 0.0 << 90.0 << 30.0 << 215
+                           << "30,0";
+    QTest::newRow("angle, between two places")
+        << Slider::Angle << "Ползунок угла падения" << 0.0 << 90.0 << 12.43 << 127 << "12,4";
+    QTest::newRow("angle, past the stop")
+        << Slider::Angle << "Ползунок угла падения" << 0.0 << 90.0 << 1e9 << 515 << "90,0";
+    QTest::newRow("n1") << Slider::N1 << "Ползунок показателя преломления n1" << 1.0 << 2.5 << 1.5
+                        << 185 << "1,50";
+    QTest::newRow("n2, a tie") << Slider::N2 << "Ползунок показателя преломления n2" << 1.0 << 2.5
+                               << 1.235 << 132 << "1,24";
+    QTest::newRow("n2, below the stop")
+        << Slider::N2 << "Ползунок показателя преломления n2" << 1.0 << 2.5 << -3.0 << 85 << "1,00";
+}
+
+void AccessibilityTest::thumbsAreSlidersToAssistiveTechnology() {
+    QFETCH(Slider, slider);
+    QFETCH(QString, name);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(double, setTo);
+    QFETCH(int, left);
+    QFETCH(QString, text);
+
+    QStringList errors;
+    const auto form = experimentWindow(errors);
+    QVERIFY(form);
+    SliderThumb* thumb = thumbOf(*form, slider);
+    QAccessibleInterface* thumbAccessible = accessible(thumb);
+    QVERIFY(thumbAccessible);
+    QCOMPARE(thumbAccessible->role(), QAccessible::Slider);
+    QCOMPARE(thumbAccessible->text(QAccessible::Name), name);
+    QCOMPARE(thumbAccessible->text(QAccessible::Value), editOf(*form, slider)->text());
+    QAccessibleValueInterface* value = thumbAccessible->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->minimumValue().toDouble(), minimum);
+    QCOMPARE(value->maximumValue().toDouble(), maximum);
+    QCOMPARE(value->currentValue().toDouble(), minimum);
+
+    value->setCurrentValue(setTo);
+    QCOMPARE(thumb->x(), left);
+    QCOMPARE(editOf(*form, slider)->text(), text);
+    QCOMPARE(thumbAccessible->text(QAccessible::Value), text);
+
+    // The same as a drag to that place.
+    const auto dragged = experimentWindow(errors);
+    QVERIFY(dragged);
+    drag(thumbOf(*dragged, slider), left - thumbOf(*dragged, slider)->x());
+    QCOMPARE(form->state().alfa, dragged->state().alfa);
+    QCOMPARE(form->Img_osn->image(), dragged->Img_osn->image());
+    QVERIFY(errors.isEmpty());
+}
+
+void AccessibilityTest::verdictAndCheckButtonAreRead() {
+    QStringList errors;
+    const auto form = experimentWindow(errors);
+    QVERIFY(form);
+    QAccessibleInterface* verdict = accessible(form->Lbl_otv);
+    QAccessibleInterface* check = accessible(form->Button6);
+    QCOMPARE(verdict->text(QAccessible::Name), QStringLiteral("Результат проверки"));
+    QCOMPARE(check->text(QAccessible::Name), QStringLiteral("Проверить"));
+
+    QTest::keyClicks(form->Ed_res, "1,00");
+    form->Button6->click();
+    QCOMPARE(verdict->text(QAccessible::Name), QStringLiteral("верно!"));
+    QCOMPARE(check->text(QAccessible::Name), QStringLiteral("Сброс"));
+    form->Ed_res->setText("2");
+    form->Button6->click();
+    form->Button6->click();
+    QCOMPARE(verdict->text(QAccessible::Name), QStringLiteral("неверно!"));
+
+    form->Button6->click();
+    QCOMPARE(verdict->text(QAccessible::Name), QStringLiteral("Результат проверки"));
+    QCOMPARE(check->text(QAccessible::Name), QStringLiteral("Проверить"));
+    QVERIFY(errors.isEmpty());
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
