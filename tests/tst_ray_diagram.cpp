@@ -6,6 +6,7 @@
 #include "slider.h"
 
 #include <QTest>
+#include <numbers>
 
 Q_DECLARE_METATYPE(DrawnLine)
 Q_DECLARE_METATYPE(Rgb)
@@ -99,7 +100,7 @@ void RayDiagramTest::drawsTheRaysOfEachCase_data() {
                             ray(567, -254, yellowish(135)), lamp30};
     for (const char* angle : {"41,6", "42,0", "42,4"}) {
         const double degrees = QString::fromLatin1(angle).replace(',', '.').toDouble();
-        const double a = degrees * M_PI / 180;
+        const double a = degrees * std::numbers::pi / 180;
         const DrawnLine lamp =
             ray(267 - qRound(234 * std::sin(a)), 266 - qRound(234 * std::cos(a)), kYellow);
         QTest::addRow("limiting angle at %s", angle)

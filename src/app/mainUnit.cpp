@@ -205,7 +205,7 @@ void TForm1::Button6Click() {
         Ed_otv->setText(expectedAnswer(m_state.n1, m_state.n2));
         const Verdict verdict = judgeAnswer(Ed_res->text(), Ed_otv->text());
         setVerdict(verdict.text);
-        setTextColor(Lbl_otv, QColor(verdict.red, verdict.green, verdict.blue));
+        setTextColor(Lbl_otv, QColor(verdict.color.r, verdict.color.g, verdict.color.b));
     } else {
         Button6->setText(kCheckCaption);
         Ed_otv->hide();

@@ -14,6 +14,10 @@ class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
 
+// The two captions of Button6, which is the state of the answer check.
+inline const QString kCheckCaption = QStringLiteral("Проверить");
+inline const QString kResetCaption = QStringLiteral("Сброс");
+
 class TForm1 : public QWidget, public Ui::TForm1 {
     Q_OBJECT
 

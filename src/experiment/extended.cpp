@@ -22,15 +22,6 @@ Extended divide(Extended a, Extended b) {
     return q;
 }
 
-Extended multiply(Extended a, Extended b) {
-    const Extended p = a * b;
-    if (std::isnan(p))
-        throw InvalidOperationError();
-    if (std::isinf(p) && std::isfinite(a) && std::isfinite(b))
-        throw OverflowError();
-    return p;
-}
-
 double toDouble(Extended value) {
     if (std::isnan(value))
         throw InvalidOperationError();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <numbers>
 
 using Extended = long double;
 
@@ -18,9 +19,6 @@ namespace checked {
 // quotient of finite numbers an overflow.
 Extended divide(Extended a, Extended b);
 
-// a * b; an infinite product of finite numbers is an overflow.
-Extended multiply(Extended a, Extended b);
-
 // The value rounded to the nearest double (ties to even); beyond the double range: overflow.
 double toDouble(Extended value);
 
@@ -33,4 +31,4 @@ std::int32_t roundToInt(Extended value);
 } // namespace checked
 
 // Pi as the extended value nearest to it.
-inline constexpr Extended kPi = 3.14159265358979323846264338327950288L;
+inline constexpr Extended kPi = std::numbers::pi_v<Extended>;

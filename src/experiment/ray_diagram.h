@@ -3,17 +3,11 @@
 #pragma once
 
 #include "experiment_state.h"
+#include "rgb.h"
 
 #include <QString>
 
 enum class DiagramPicture { Disk, Lamp, UpperBlock, LowerBlock };
-
-struct Rgb {
-    int r = 0;
-    int g = 0;
-    int b = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
 
 class DiagramCanvas {
 public:

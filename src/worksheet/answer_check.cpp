@@ -7,6 +7,6 @@ QString expectedAnswer(double n1, double n2) { return FormatDecimal(checked::div
 
 Verdict judgeAnswer(const QString& answer, const QString& expected) {
     if (answer == expected)
-        return {QStringLiteral("верно!"), 0, 128, 0};
-    return {QStringLiteral("неверно!"), 255, 0, 0};
+        return {QStringLiteral("верно!"), {0, 128, 0}};
+    return {QStringLiteral("неверно!"), {255, 0, 0}};
 }

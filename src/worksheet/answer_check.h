@@ -1,13 +1,13 @@
 // The check of the student's relative refractive index against n2 / n1.
 #pragma once
 
+#include "rgb.h"
+
 #include <QString>
 
 struct Verdict {
     QString text;
-    int red;
-    int green;
-    int blue;
+    Rgb color;
 };
 
 // n2 / n1 as the expected answer: the extended quotient, not rounded to a double, with two
@@ -17,6 +17,3 @@ QString expectedAnswer(double n1, double n2);
 // Right only when the answer is the expected text character for character: nothing is parsed,
 // trimmed or made uniform.
 Verdict judgeAnswer(const QString& answer, const QString& expected);
-
-inline const QString kCheckCaption = QStringLiteral("Проверить");
-inline const QString kResetCaption = QStringLiteral("Сброс");
