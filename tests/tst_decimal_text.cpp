@@ -22,7 +22,7 @@ private slots:
     void parsesAcceptedTexts();
     void rejectsTextsWithTheWholeTextQuoted_data();
     void rejectsTextsWithTheWholeTextQuoted();
-    void parsesWhatItFormatsBack();
+    void parsesIndexTextsToTheNearestDouble();
     void checkedArithmeticRaisesTheProgramErrors();
 };
 
@@ -175,7 +175,7 @@ void DecimalTextTest::rejectsTextsWithTheWholeTextQuoted() {
     }
 }
 
-void DecimalTextTest::parsesWhatItFormatsBack() {
+void DecimalTextTest::parsesIndexTextsToTheNearestDouble() {
     // Index texts read back as the double nearest to their decimal value.
     QCOMPARE(checked::toDouble(ParseDecimal(QStringLiteral("1,45"))), 1.45);
     QCOMPARE(checked::toDouble(ParseDecimal(QStringLiteral("2,31"))), 2.31);

@@ -3,6 +3,7 @@
 #include "mainUnit.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -28,6 +29,8 @@ private slots:
     void applicationSetUpForTheDesktop();
     void applicationTitleFromTheProgramFile_data();
     void applicationTitleFromTheProgramFile();
+    void errorBoxTextEndsWithAFullStop_data();
+    void errorBoxTextEndsWithAFullStop();
     void calculatorStartsDetached();
     void closeButtonClosesTheWindow();
 };
@@ -246,50 +249,70 @@ void WindowTest::applicationTitleFromTheProgramFile() {
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(applicationTitle(path), title);
-    QCOMPARE(errorBoxText("Done!"), QStringLiteral("Done!"));
-    QCOMPARE(errorBoxText("Done."), QStringLiteral("Done."));
-    QCOMPARE(errorBoxText("value'"), QStringLiteral("value'"));
 }
 
+void WindowTest::errorBoxTextEndsWithAFullStop_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+    // clang-format off
+    QTest::newRow("letter")          << "Floating point overflow" << "Floating point overflow.";
+    QTest::newRow("exclamation")     << "Done!"  << "Done!";
+    QTest::newRow("full stop")       << "Done."  << "Done.";
+    QTest::newRow("quote")           << "value'" << "value'";
+    QTest::newRow("digit")           << "x 1"    << "x 1.";
+    QTest::newRow("Cyrillic letter") << "ошибка" << "ошибка.";
+    QTest::newRow("empty")           << ""       << "";
+    // clang-format on
+}
+
+void WindowTest::errorBoxTextEndsWithAFullStop() {
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+    QCOMPARE(errorBoxText(message), text);
+}
+
+// Each click starts one calculator, the first of those installed, and does not wait for it.
 void WindowTest::calculatorStartsDetached() {
-    // A stand-in calculator on PATH writes its process id and stays running.
+    if (!QFile::exists("/bin/sh") || !QFileInfo("/proc/self").exists())
+        QSKIP("The stand-in calculators are shell scripts watched through /proc");
+    // Two stand-in calculators on PATH write their name and process id, and stay running.
     QTemporaryDir dir;
-    const QString pidFile = dir.filePath("pids");
-    const QString program = dir.filePath("xcalc");
-    {
+    const QString started = dir.filePath("started");
+    for (const QString& name : {QStringLiteral("gnome-calculator"), QStringLiteral("xcalc")}) {
+        const QString program = dir.filePath(name);
         QFile script(program);
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\necho $$ >> '%1'\nexec /bin/sleep 30\n")
-                         .arg(pidFile)
+        script.write(QStringLiteral("#!/bin/sh\necho %1 $$ >> '%2'\nexec /bin/sleep 30\n")
+                         .arg(name, started)
                          .toUtf8());
+        script.close();
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", dir.path().toUtf8());
+    qputenv("PATH", QFile::encodeName(dir.path()));
 
     TForm1 form;
-    QElapsedTimer clock;
-    clock.start();
     QTest::mouseClick(form.Button3, Qt::LeftButton);
     QTest::mouseClick(form.Button3, Qt::LeftButton);
     qputenv("PATH", oldPath);
     QVERIFY(form.P1->isVisibleTo(&form));
 
-    QTRY_COMPARE(QFile(pidFile).size() > 0 && QString::fromLatin1([&] {
-                                                  QFile f(pidFile);
-                                                  f.open(QIODevice::ReadOnly);
-                                                  return f.readAll();
-                                              }())
-                                                      .split('\n', Qt::SkipEmptyParts)
-                                                      .size() == 2,
-                 true);
-    QFile f(pidFile);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    for (const QByteArray& pid : f.readAll().split('\n')) {
-        if (pid.isEmpty())
-            continue;
-        QVERIFY(QFile::exists("/proc/" + pid)); // still running: not waited for, not ended
-        QProcess::execute("kill", {QString::fromLatin1(pid)});
+    const auto startedLines = [&] {
+        QFile file(started);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringList();
+        return QString::fromLatin1(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    };
+    QTRY_COMPARE(startedLines().size(), 2);
+    QTest::qWait(200); // no third one comes late
+    const QStringList lines = startedLines();
+    QCOMPARE(lines.size(), 2);
+    for (const QString& line : lines) {
+        const QStringList nameAndPid = line.split(u' ');
+        QCOMPARE(nameAndPid.value(0), QStringLiteral("gnome-calculator"));
+        // Still running: neither waited for nor ended.
+        QVERIFY(QFileInfo::exists("/proc/" + nameAndPid.value(1)));
+        QProcess::execute("kill", {nameAndPid.value(1)});
     }
 }
 

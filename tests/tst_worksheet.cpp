@@ -265,54 +265,15 @@ void WorksheetTest::checkShowsTheExpectedTextAndVerdict_data() {
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("right");
 
-    QTest::newRow("start, right") << "1,00"
-                                  << "1,00"
-                                  << "1,00"
-                                  << "1,00" << true;
-    QTest::newRow("start, no decimals") << "1,00"
-                                        << "1,00"
-                                        << "1"
-                                        << "1,00" << false;
-    QTest::newRow("start, one decimal") << "1,00"
-                                        << "1,00"
-                                        << "1,0"
-                                        << "1,00" << false;
-    QTest::newRow("start, empty") << "1,00"
-                                  << "1,00"
-                                  << ""
-                                  << "1,00" << false;
-    QTest::newRow("one decimal of two") << "1,00"
-                                        << "1,50"
-                                        << "1,5"
-                                        << "1,50" << false;
-    QTest::newRow("typed with a full stop") << "1,00"
-                                            << "1,50"
-                                            << "1.50"
-                                            << "1,50" << true;
-    QTest::newRow("1,80 / 1,60 below the tie") << "1,60"
-                                               << "1,80"
-                                               << "1,12"
-                                               << "1,12" << true;
-    QTest::newRow("1,80 / 1,60 rounded up") << "1,60"
-                                            << "1,80"
-                                            << "1,13"
-                                            << "1,12" << false;
-    QTest::newRow("2,25 / 2,00 exact tie") << "2,00"
-                                           << "2,25"
-                                           << "1,13"
-                                           << "1,13" << true;
-    QTest::newRow("2,19 / 1,20 above the tie") << "1,20"
-                                               << "2,19"
-                                               << "1,83"
-                                               << "1,83" << true;
-    QTest::newRow("below one") << "1,50"
-                               << "1,00"
-                               << "0,67"
-                               << "0,67" << true;
-    QTest::newRow("below one without the zero") << "1,50"
-                                                << "1,00"
-                                                << ",67"
-                                                << "0,67" << false;
+    // The rule itself is tested on its own; these rows prove the wiring: the indices as drawn,
+    // the answer as typed through the filter, the expected text, the verdict and its colour.
+    // clang-format off
+    QTest::newRow("start, right")           << "1,00" << "1,00" << "1,00" << "1,00" << true;
+    QTest::newRow("start, no decimals")     << "1,00" << "1,00" << "1"    << "1,00" << false;
+    QTest::newRow("typed with a full stop") << "1,00" << "1,50" << "1.50" << "1,50" << true;
+    QTest::newRow("1,80 / 1,60 rounded up") << "1,60" << "1,80" << "1,13" << "1,12" << false;
+    QTest::newRow("below one")              << "1,50" << "1,00" << "0,67" << "0,67" << true;
+    // clang-format on
 }
 
 void WorksheetTest::checkShowsTheExpectedTextAndVerdict() {
