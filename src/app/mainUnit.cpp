@@ -42,6 +42,10 @@ void setTextColor(QWidget* widget, const QColor& color) {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setupUi(this);
+    m_sliders = {
+        {{Img_polz, Ed_ugol, kAngleSlider, &ExperimentState::drag_polz, &ExperimentState::x_polz},
+         {Img_n1, Ed_n1, kIndexSlider, &ExperimentState::drag_n1, &ExperimentState::x_n1},
+         {Img_n2, Ed_n2, kIndexSlider, &ExperimentState::drag_n2, &ExperimentState::x_n2}}};
     m_worksheet = {{{Edit5, &TForm1::Edit5KeyPress},
                     {Edit6, &TForm1::Edit6KeyPress},
                     {Edit7, &TForm1::Edit7KeyPress},
@@ -92,14 +96,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     bind(Img_n2, &SliderThumb::mouseDown, &TForm1::Img_n2MouseDown);
     bind(Img_n2, &SliderThumb::mouseMove, &TForm1::Img_n2MouseMove);
     bind(Img_n2, &SliderThumb::mouseUp, &TForm1::Img_n2MouseUp);
-    Img_polz->setSlider(kAngleSlider, Ed_ugol);
-    Img_n1->setSlider(kIndexSlider, Ed_n1);
-    Img_n2->setSlider(kIndexSlider, Ed_n2);
-    for (SliderThumb* thumb : {Img_polz, Img_n1, Img_n2}) {
+    for (const ThumbSlider& slider : m_sliders) {
+        SliderThumb* thumb = slider.thumb;
+        thumb->setSlider(slider.range, slider.edit);
         connect(thumb, &SliderThumb::valueRequested, this, [this, thumb](double value) {
-            m_guard.run([&] { placeThumb(thumb, leftForValue(thumb->range(), value)); });
+            m_guard.run([&] { placeThumb(thumb, leftForValue(sliderOf(thumb).range, value)); });
         });
-        thumb->valueEdit()->installEventFilter(this);
+        slider.edit->installEventFilter(this);
     }
     for (const WorksheetField& field : m_worksheet)
         field.edit->installEventFilter(this);
@@ -110,9 +113,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // The error box takes the mouse away from a thumb being dragged: its drag ends there, or
     // the thumb would go on following the pointer with no button held.
     m_guard.setOnMouseLost([this] {
-        m_state.drag_polz = false;
-        m_state.drag_n1 = false;
-        m_state.drag_n2 = false;
+        for (const ThumbSlider& slider : m_sliders)
+            m_state.*slider.dragging = false;
     });
 
     Img_osn->setPictures([this](DiagramPicture picture) -> const PictureHolder& {
@@ -226,64 +228,54 @@ void TForm1::setVerdict(const QString& text) {
 void TForm1::RB1Click() { Paint_st(); }
 void TForm1::RB2Click() { Paint_st(); }
 
+const TForm1::ThumbSlider& TForm1::sliderOf(const SliderThumb* thumb) const {
+    return *std::find_if(m_sliders.begin(), m_sliders.end(),
+                         [thumb](const ThumbSlider& slider) { return slider.thumb == thumb; });
+}
+
 void TForm1::placeThumb(SliderThumb* thumb, int left) {
+    const ThumbSlider& slider = sliderOf(thumb);
     thumb->move(left, thumb->y());
     if (thumb == Img_polz) {
         const QString text = angleText(left);
-        Ed_ugol->setText(text);
+        slider.edit->setText(text);
         m_state.alfa = alfaFromAngleText(text);
     } else {
-        thumb->valueEdit()->setText(indexText(left));
+        slider.edit->setText(indexText(left));
     }
     Paint_st();
 }
 
-void TForm1::Img_polzMouseDown(QMouseEvent* event) {
-    m_state.x_polz = event->position().toPoint().x();
-    m_state.drag_polz = true;
+void TForm1::pressThumb(SliderThumb* thumb, const QMouseEvent& event) {
+    const ThumbSlider& slider = sliderOf(thumb);
+    m_state.*slider.anchor = event.position().toPoint().x();
+    m_state.*slider.dragging = true;
 }
 
-void TForm1::Img_polzMouseMove(QMouseEvent* event) {
-    if (!m_state.drag_polz)
+void TForm1::moveThumb(SliderThumb* thumb, const QMouseEvent& event) {
+    const ThumbSlider& slider = sliderOf(thumb);
+    if (!(m_state.*slider.dragging))
         return;
-    const int x = event->position().toPoint().x();
-    placeThumb(Img_polz, draggedLeft(kAngleSlider, Img_polz->x(), x, m_state.x_polz));
+    const int x = event.position().toPoint().x();
+    placeThumb(thumb, draggedLeft(slider.range, thumb->x(), x, m_state.*slider.anchor));
 }
 
-void TForm1::Img_polzMouseUp(QMouseEvent*) { m_state.drag_polz = false; }
+void TForm1::releaseThumb(SliderThumb* thumb) { m_state.*sliderOf(thumb).dragging = false; }
 
-void TForm1::Img_n1MouseDown(QMouseEvent* event) {
-    m_state.x_n1 = event->position().toPoint().x();
-    m_state.drag_n1 = true;
-}
-
-void TForm1::Img_n1MouseMove(QMouseEvent* event) {
-    moveIndexThumb(Img_n1, m_state.drag_n1, m_state.x_n1, event->position().toPoint().x());
-}
-
-void TForm1::Img_n1MouseUp(QMouseEvent*) { m_state.drag_n1 = false; }
-
-void TForm1::Img_n2MouseDown(QMouseEvent* event) {
-    m_state.x_n2 = event->position().toPoint().x();
-    m_state.drag_n2 = true;
-}
-
-void TForm1::Img_n2MouseMove(QMouseEvent* event) {
-    moveIndexThumb(Img_n2, m_state.drag_n2, m_state.x_n2, event->position().toPoint().x());
-}
-
-void TForm1::Img_n2MouseUp(QMouseEvent*) { m_state.drag_n2 = false; }
-
-void TForm1::moveIndexThumb(SliderThumb* thumb, bool dragging, int anchor, int x) {
-    if (!dragging)
-        return;
-    placeThumb(thumb, draggedLeft(kIndexSlider, thumb->x(), x, anchor));
-}
+void TForm1::Img_polzMouseDown(QMouseEvent* event) { pressThumb(Img_polz, *event); }
+void TForm1::Img_polzMouseMove(QMouseEvent* event) { moveThumb(Img_polz, *event); }
+void TForm1::Img_polzMouseUp(QMouseEvent*) { releaseThumb(Img_polz); }
+void TForm1::Img_n1MouseDown(QMouseEvent* event) { pressThumb(Img_n1, *event); }
+void TForm1::Img_n1MouseMove(QMouseEvent* event) { moveThumb(Img_n1, *event); }
+void TForm1::Img_n1MouseUp(QMouseEvent*) { releaseThumb(Img_n1); }
+void TForm1::Img_n2MouseDown(QMouseEvent* event) { pressThumb(Img_n2, *event); }
+void TForm1::Img_n2MouseMove(QMouseEvent* event) { moveThumb(Img_n2, *event); }
+void TForm1::Img_n2MouseUp(QMouseEvent*) { releaseThumb(Img_n2); }
 
 SliderThumb* TForm1::thumbShownIn(const QObject* edit) const {
-    for (SliderThumb* thumb : {Img_polz, Img_n1, Img_n2})
-        if (thumb->valueEdit() == edit)
-            return thumb;
+    for (const ThumbSlider& slider : m_sliders)
+        if (slider.edit == edit)
+            return slider.thumb;
     return nullptr;
 }
 
@@ -292,6 +284,7 @@ SliderThumb* TForm1::thumbShownIn(const QObject* edit) const {
 bool TForm1::stepThumbByKey(SliderThumb* thumb, const QKeyEvent& key) {
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
+    const SliderRange range = sliderOf(thumb).range;
     int pixels = 0;
     switch (key.key()) {
     case Qt::Key_Up:
@@ -301,15 +294,15 @@ bool TForm1::stepThumbByKey(SliderThumb* thumb, const QKeyEvent& key) {
         pixels = -1;
         break;
     case Qt::Key_PageUp:
-        pixels = thumb->range().markPixels;
+        pixels = range.markPixels;
         break;
     case Qt::Key_PageDown:
-        pixels = -thumb->range().markPixels;
+        pixels = -range.markPixels;
         break;
     default:
         return false;
     }
-    m_guard.run([&] { placeThumb(thumb, draggedLeft(thumb->range(), thumb->x(), pixels, 0)); });
+    m_guard.run([&] { placeThumb(thumb, draggedLeft(range, thumb->x(), pixels, 0)); });
     return true;
 }
 

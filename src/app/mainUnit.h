@@ -5,6 +5,7 @@
 
 #include "error_guard.h"
 #include "experiment_state.h"
+#include "slider.h"
 #include "ui_mainUnit.h"
 
 #include <QWidget>
@@ -71,7 +72,9 @@ private:
     // Puts a thumb at a left edge, writes its value into its edit (and alfa, for the angle) and
     // redraws: the one road of every move, by mouse, keyboard or assistive technology.
     void placeThumb(SliderThumb* thumb, int left);
-    void moveIndexThumb(SliderThumb* thumb, bool dragging, int anchor, int x);
+    void pressThumb(SliderThumb* thumb, const QMouseEvent& event);
+    void moveThumb(SliderThumb* thumb, const QMouseEvent& event);
+    void releaseThumb(SliderThumb* thumb);
     SliderThumb* thumbShownIn(const QObject* edit) const;
     bool stepThumbByKey(SliderThumb* thumb, const QKeyEvent& key);
     void filterWorksheetKey(QLineEdit* edit, char32_t& key);
@@ -80,6 +83,17 @@ private:
     bool filterWorksheetKeyPress(QLineEdit* field, const QKeyEvent& key);
     bool filterWorksheetCommit(QLineEdit* field, QInputMethodEvent& commit);
 
+    // A slider: its thumb, the edit that shows its value, the range of the thumb's left edge,
+    // and the thumb's drag flag and anchor in the experiment state.
+    struct ThumbSlider {
+        SliderThumb* thumb;
+        QLineEdit* edit;
+        SliderRange range;
+        bool ExperimentState::*dragging;
+        std::int32_t ExperimentState::*anchor;
+    };
+    const ThumbSlider& sliderOf(const SliderThumb* thumb) const;
+
     struct WorksheetField {
         QLineEdit* edit;
         void (TForm1::*keyPress)(char32_t&);
@@ -87,6 +101,7 @@ private:
 
     ExperimentState m_state;
     ErrorGuard m_guard{this};
+    std::array<ThumbSlider, 3> m_sliders;
     std::array<WorksheetField, 5> m_worksheet;
     // Centred once more when the desktop has put its frame around the window.
     bool m_centredWithFrame = false;
