@@ -2,6 +2,7 @@
 #pragma once
 
 #include "mainUnit.h"
+#include "slider.h"
 
 enum class Slider { Angle, N1, N2 };
 
@@ -27,4 +28,8 @@ inline QLineEdit* editOf(TForm1& form, Slider slider) {
         break;
     }
     return form.Ed_ugol;
+}
+
+inline SliderRange rangeOf(Slider slider) {
+    return slider == Slider::Angle ? kAngleSlider : kIndexSlider;
 }

@@ -34,15 +34,6 @@ constexpr int kRealBoxEvery = 2000;
 
 constexpr std::array kSliders{Slider::Angle, Slider::N1, Slider::N2};
 
-struct LeftBounds {
-    int minLeft;
-    int maxLeft;
-};
-
-LeftBounds boundsOf(Slider slider) {
-    return slider == Slider::Angle ? LeftBounds{65, 515} : LeftBounds{85, 385};
-}
-
 std::size_t indexOf(Slider slider) { return static_cast<std::size_t>(slider); }
 
 enum class Action {
@@ -404,7 +395,7 @@ void RandomRun::moveHeld(QPoint pos) {
     sendMouse(thumbOf(m_form, slider), QEvent::MouseMove, pos, Qt::NoButton, m_held->button);
     m_action += QStringLiteral("move %1; ").arg(describe(pos));
     if (m_dragging == slider) {
-        const LeftBounds bounds = boundsOf(slider);
+        const SliderRange bounds = rangeOf(slider);
         int& left = m_left[indexOf(slider)];
         left = std::clamp(left + pos.x() - m_anchor, bounds.minLeft, bounds.maxLeft);
         m_moved[indexOf(slider)] = true;
@@ -475,7 +466,7 @@ void RandomRun::stepWithKeys() {
     releaseHeld();
     const Slider slider = randomSlider();
     QLineEdit* edit = editOf(m_form, slider);
-    const int mark = slider == Slider::Angle ? 5 : 10;
+    const int mark = rangeOf(slider).markPixels;
     const struct {
         Qt::Key key;
         int pixels;
@@ -488,7 +479,7 @@ void RandomRun::stepWithKeys() {
         m_action += QStringLiteral(" %1").arg(QKeySequence(step.key).toString());
         const qsizetype errorsBefore = m_errors.size();
         QTest::keyClick(edit, step.key, modifiers);
-        const LeftBounds bounds = boundsOf(slider);
+        const SliderRange bounds = rangeOf(slider);
         int& left = m_left[indexOf(slider)];
         left = std::clamp(left + step.pixels, bounds.minLeft, bounds.maxLeft);
         m_moved[indexOf(slider)] = true;
@@ -744,7 +735,7 @@ QString RandomRun::fault() {
 
     for (Slider slider : kSliders) {
         const SliderThumb* thumb = thumbOf(m_form, slider);
-        const LeftBounds bounds = boundsOf(slider);
+        const SliderRange bounds = rangeOf(slider);
         const std::size_t i = indexOf(slider);
         if (thumb->x() < bounds.minLeft || thumb->x() > bounds.maxLeft)
             return QStringLiteral("%1 at x %2, off its slider")
