@@ -5,11 +5,11 @@ install(TARGETS refraction RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The desktop menu entry and its icon; desktop entries mean nothing on Windows or macOS.
 if(UNIX AND NOT APPLE)
-    install(FILES ${PROJECT_SOURCE_DIR}/dist/refraction-lab.desktop
+    install(FILES ${PROJECT_SOURCE_DIR}/dist/org.refractionlab.Refraction.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${PROJECT_SOURCE_DIR}/assets/icon.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps
-        RENAME refraction-lab.png)
+        RENAME org.refractionlab.Refraction.png)
 endif()
 
 set(CPACK_PACKAGE_NAME refraction-lab)
