@@ -7,7 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh dpkg-dev file rpm lintian appstream desktop-file-utils
 
-cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DLAB_BUILD_TOOLS=OFF
+# Only the program goes into the packages, so CPack need not build the tests first.
+cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DLAB_BUILD_TOOLS=OFF \
+    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
 cmake --build build-package --target refraction -j"$(nproc)"
 (cd build-package && cpack -G DEB && cpack -G RPM)
 
