@@ -1,18 +1,66 @@
-# Installation of the lab and its Debian package.
+# Installation of the lab and its Debian and RPM packages.
 include(GNUInstallDirs)
+
+set(LAB_PACKAGE_NAME refraction-lab)
+# The program's name in the desktop's menu, its software centre entry and its icon.
+set(LAB_APP_ID org.refractionlab.Refraction)
 
 install(TARGETS refraction RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The desktop menu entry and its icon; desktop entries mean nothing on Windows or macOS.
+# The menu entry, the software centre's description, the manual and the documents a distribution
+# wants; they mean nothing on Windows or macOS.
 if(UNIX AND NOT APPLE)
-    install(FILES ${PROJECT_SOURCE_DIR}/dist/refraction-lab.desktop
+    # The installed program finds its libraries where the system keeps them, never beside itself.
+    set_target_properties(refraction PROPERTIES INSTALL_RPATH "")
+    # Like a distribution's own packages, the stripped program goes without the compiler's notes.
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:refraction>\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endif()")
+
+    install(FILES ${PROJECT_SOURCE_DIR}/dist/${LAB_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${PROJECT_SOURCE_DIR}/dist/${LAB_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+    # Icons of the desktop entry: one file per size of the hicolor theme, named by the id.
+    set(LAB_ICON_SIZES 48x48)
     install(FILES ${PROJECT_SOURCE_DIR}/assets/icon.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps
-        RENAME refraction-lab.png)
+        RENAME ${LAB_APP_ID}.png)
+
+    # The manual pages and the change log go compressed, as distributions ship them; building
+    # the program makes them.
+    find_program(GZIP_EXECUTABLE gzip REQUIRED)
+    set(LAB_COMPRESSED_DIR ${CMAKE_CURRENT_BINARY_DIR}/compressed)
+    set(LAB_COMPRESSED_FILES)
+    foreach(source_and_name IN ITEMS "refraction.1|en/refraction.1" "refraction.ru.1|ru/refraction.1"
+                                     "changelog|changelog")
+        string(REPLACE "|" ";" source_and_name "${source_and_name}")
+        list(GET source_and_name 0 source)
+        list(GET source_and_name 1 name)
+        set(output ${LAB_COMPRESSED_DIR}/${name})
+        add_custom_command(OUTPUT ${output}.gz
+            COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/dist/${source} ${output}
+            COMMAND ${GZIP_EXECUTABLE} -9nf ${output}
+            DEPENDS ${PROJECT_SOURCE_DIR}/dist/${source}
+            VERBATIM)
+        list(APPEND LAB_COMPRESSED_FILES ${output}.gz)
+    endforeach()
+    add_custom_target(lab_compressed_documents DEPENDS ${LAB_COMPRESSED_FILES})
+    add_dependencies(refraction lab_compressed_documents)
+
+    install(FILES ${LAB_COMPRESSED_DIR}/en/refraction.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${LAB_COMPRESSED_DIR}/ru/refraction.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1)
+    install(FILES ${PROJECT_SOURCE_DIR}/dist/copyright ${LAB_COMPRESSED_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${LAB_PACKAGE_NAME})
 endif()
 
-set(CPACK_PACKAGE_NAME refraction-lab)
+set(CPACK_PACKAGE_NAME ${LAB_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "Refraction lab maintainers")
 set(CPACK_PACKAGE_CONTACT "Refraction lab maintainers <maintainers@example.invalid>")
 # Debian wants the long description in lines of at most 80 characters.
@@ -20,15 +68,47 @@ set(CPACK_PACKAGE_DESCRIPTION [=[
 The student sets the angle of incidence and the refractive indices of two
 media, watches the incident, reflected and refracted rays on a graduated disk,
 fills in a worksheet and has the program check the relative refractive index.]=])
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 if(UNIX AND NOT APPLE)
     set(CPACK_GENERATOR DEB)
 endif()
+
+# The calculators the lab's "Калькулятор" button looks for, in its order.
+set(LAB_CALCULATOR_PROGRAMS gnome-calculator kcalc mate-calc galculator qalculate-gtk speedcrunch
+                            xcalc)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window asks for Arial; Liberation Sans is the font with its metrics.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+# Debian's packages of the calculators; xcalc comes with x11-apps.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "gnome-calculator | kcalc | mate-calc | galculator | qalculate-gtk | speedcrunch | x11-apps")
+
+# The RPM's library dependencies come from rpmbuild's reading of the executable. Package names
+# differ between RPM distributions, so the font and the calculators are asked for by what they
+# provide: the font by its fontconfig name, the calculators by their programs.
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_LICENSE GPL-3.0-or-later)
+set(CPACK_RPM_PACKAGE_GROUP "Applications/Education")
+set(CPACK_RPM_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+# The menu entry and the manual name the program's place in /usr, so it cannot move.
+set(CPACK_PACKAGE_RELOCATABLE OFF)
+set(CPACK_RPM_PACKAGE_REQUIRES "font(liberationsans)")
+list(TRANSFORM LAB_CALCULATOR_PROGRAMS PREPEND "/usr/bin/" OUTPUT_VARIABLE LAB_CALCULATOR_PATHS)
+list(JOIN LAB_CALCULATOR_PATHS " or " LAB_CALCULATOR_PATHS)
+# CPack has no variable for a weak dependency that package managers install by default, so the
+# tag goes among the spec file's extra lines.
+set(CPACK_RPM_SPEC_MORE_DEFINE "Recommends: (${LAB_CALCULATOR_PATHS})")
+# The package owns its files, not the directories the system shares between packages.
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+    /usr/share/applications /usr/share/metainfo /usr/share/man /usr/share/man/man1
+    /usr/share/man/ru /usr/share/man/ru/man1 /usr/share/icons /usr/share/icons/hicolor)
+foreach(size IN LISTS LAB_ICON_SIZES)
+    list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+        /usr/share/icons/hicolor/${size} /usr/share/icons/hicolor/${size}/apps)
+endforeach()
 
 include(CPack)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the lab needs to build, run and test, when any is missing.
+# Installs the Debian packages the lab needs to build, run and test, and any named on the
+# command line, when any is missing.
 set -euo pipefail
 
 packages=(
@@ -7,6 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation2
     qt6-translations-l10n
+    "$@"
 )
 
 missing=()

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the lab in release (installing the Debian packages it needs when missing), makes its
+# Debian and RPM packages in build-package/, and checks them and their metadata the way a
+# distribution would.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh dpkg-dev file rpm lintian appstream desktop-file-utils
+
+# Only the program goes into the packages, so CPack need not build the tests first.
+cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DLAB_BUILD_TOOLS=OFF \
+    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+cmake --build build-package --target refraction -j"$(nproc)"
+(cd build-package && cpack -G DEB && cpack -G RPM)
+
+desktop-file-validate dist/org.refractionlab.Refraction.desktop
+appstreamcli validate --no-net --pedantic --strict dist/org.refractionlab.Refraction.metainfo.xml
+lintian --pedantic --fail-on error,warning build-package/refraction-lab_*.deb
