@@ -3,7 +3,7 @@ include(GNUInstallDirs)
 
 set(LAB_PACKAGE_NAME refraction-lab)
 # The program's name in the desktop's menu, its software centre entry and its icon.
-set(LAB_APP_ID org.refractionlab.Refraction)
+set(LAB_APP_ID org.refractionlab.refraction)
 
 install(TARGETS refraction RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -83,9 +83,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window asks for Arial; Liberation Sans is the font with its metrics.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
-# Debian's packages of the calculators; xcalc comes with x11-apps.
+# Debian's packages of the calculators, xcalc coming with x11-apps, and Qt's own texts in
+# Russian (the edits' context menus, the standard buttons).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "gnome-calculator | kcalc | mate-calc | galculator | qalculate-gtk | speedcrunch | x11-apps")
+    "gnome-calculator | kcalc | mate-calc | galculator | qalculate-gtk | speedcrunch | x11-apps, qt6-translations-l10n")
 
 # The RPM's library dependencies come from rpmbuild's reading of the executable. Package names
 # differ between RPM distributions, so the font and the calculators are asked for by what they

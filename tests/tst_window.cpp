@@ -219,7 +219,15 @@ void WindowTest::coloursStayUnderADarkDesktopTheme() {
 // The name docks match the window to its launcher by, and Qt's own texts in Russian.
 void WindowTest::applicationSetUpForTheDesktop() {
     setUpApplication();
-    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.refractionlab.Refraction"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.refractionlab.refraction"));
+    // The launcher of that name starts this program and knows its window by its class, which
+    // the X11 desktop takes from the program file's name.
+    QFile entry(QStringLiteral(LAB_SOURCE_DIR "/dist/%1.desktop").arg(kDesktopFileName));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
+    QVERIFY(lines.contains(QStringLiteral("Exec=refraction")));
+    QVERIFY(lines.contains(QStringLiteral("StartupWMClass=refraction")));
+
     TForm1 form;
     const std::unique_ptr<QMenu> menu(form.Ed_res->createStandardContextMenu());
     QStringList texts;

@@ -5,7 +5,7 @@
 #include <QString>
 
 // The desktop entry's name without ".desktop": docks match the window to its launcher by it.
-inline const QString kDesktopFileName = QStringLiteral("org.refractionlab.Refraction");
+inline const QString kDesktopFileName = QStringLiteral("org.refractionlab.refraction");
 
 // Call once, after the application object exists.
 void setUpApplication();
