@@ -71,6 +71,7 @@ std::pair<int, int> devicePixels(int at, qreal ratio) {
 
 const QRgb kYellow = qRgb(255, 255, 0);
 const QRgb kDiskAxis = qRgb(127, 127, 127);
+const QRgb kGrey = qRgb(128, 128, 128);
 
 } // namespace
 
@@ -86,6 +87,7 @@ private slots:
     void raysAreThreeDiagramPixelsWide_data();
     void raysAreThreeDiagramPixelsWide();
     void diskCentreLiesOnThePointOfIncidence();
+    void normalCoversTheDiskAxis();
 
 private:
     Pictures m_pictures;
@@ -166,6 +168,18 @@ void DrawingSurfaceTest::diskCentreLiesOnThePointOfIncidence() {
         for (int y = top; y <= bottom; ++y)
             QCOMPARE(image.pixel(x, y), kDiskAxis);
         QCOMPARE(image.pixel(x, bottom + 1) == kDiskAxis, false);
+    }
+}
+
+// The normal in the upper medium, one pixel wide, is drawn over the disk's vertical axis and
+// covers it exactly, as a line of the canvas covers the pixels its ends name.
+void DrawingSurfaceTest::normalCoversTheDiskAxis() {
+    const QImage image = drawn(m_pictures, {"30,0", "1,50", "1,00"});
+    const auto [left, right] = devicePixels(267, m_ratio);
+    for (const int row : {200, 230, 260}) {
+        const int y = devicePixels(row, m_ratio).first;
+        for (int x = devicePixels(250, m_ratio).first; x <= devicePixels(285, m_ratio).second; ++x)
+            QCOMPARE(image.pixel(x, y) == kGrey, x >= left && x <= right);
     }
 }
 

@@ -35,6 +35,11 @@ void SurfaceCanvas::moveTo(int x, int y) { m_penPosition = QPoint(x, y); }
 void SurfaceCanvas::lineTo(int x, int y) {
     const QPoint end(x, y);
     m_painter.setPen(m_pen);
-    m_painter.drawLine(m_penPosition, end);
+    // At 1x a line with whole-pixel ends runs over the pixels the ends name. At other scales
+    // the same holds when the ends are the middles of those pixels, which keeps the lines on the
+    // pictures' pixels, such as the disk's axes.
+    const QPointF offset =
+        m_painter.device()->devicePixelRatio() == 1 ? QPointF(0, 0) : QPointF(0.5, 0.5);
+    m_painter.drawLine(m_penPosition + offset, end + offset);
     m_penPosition = end;
 }
