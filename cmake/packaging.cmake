@@ -25,11 +25,14 @@ if(UNIX AND NOT APPLE)
     install(FILES ${PROJECT_SOURCE_DIR}/dist/${LAB_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-    # Icons of the desktop entry: one file per size of the hicolor theme, named by the id.
-    set(LAB_ICON_SIZES 48x48)
-    install(FILES ${PROJECT_SOURCE_DIR}/assets/icon.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps
-        RENAME ${LAB_APP_ID}.png)
+    # Icons of the desktop entry: one file per size of the hicolor theme, named by the id,
+    # drawn by tools/draw_pictures into assets/hicolor.
+    set(LAB_ICON_SIZES 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256)
+    foreach(size IN LISTS LAB_ICON_SIZES)
+        install(FILES ${PROJECT_SOURCE_DIR}/assets/hicolor/${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/apps
+            RENAME ${LAB_APP_ID}.png)
+    endforeach()
 
     # The manual pages and the change log go compressed, as distributions ship them; building
     # the program makes them.

@@ -1,6 +1,7 @@
-// The drawing surface: painting only what a redraw changed leaves the pixels of a drawing made
-// from scratch, the region painted and shown again stays small when little changed, and drawing
-// put off until the image is first needed leaves the same pixels too.
+// The ray diagram painted on the drawing surface, at the display scale the test runs at (CTest
+// runs it at 1 and at 2): at 1 the pixels of a few diagrams equal the reference images; at any
+// scale the rays are three pixels wide in the diagram's coordinates and the disk's centre lies
+// on the point of incidence.
 #include "drawing_surface.h"
 #include "experiment_state.h"
 #include "picture_holder.h"
@@ -10,7 +11,6 @@
 #include "surface_canvas.h"
 
 #include <QTest>
-#include <optional>
 
 namespace {
 
@@ -47,64 +47,31 @@ struct Pictures {
     }
 };
 
-// A drawing surface of the window's size with the experiment it shows.
-struct Diagram {
+// The diagram drawn on a surface of the window's size, as after a move of the angle thumb; an
+// error stops it, leaving what was drawn.
+QImage drawn(const Pictures& pictures, const Controls& c) {
     DrawingSurface surface;
+    surface.resize(535, 536);
+    surface.setPictures(
+        [&pictures](DiagramPicture picture) -> const PictureHolder& { return pictures(picture); });
     ExperimentState state;
-
-    explicit Diagram(const Pictures& pictures) {
-        surface.resize(535, 536);
-        surface.setPictures([&pictures](DiagramPicture picture) -> const PictureHolder& {
-            return pictures(picture);
-        });
-    }
-
-    // Redraws as after a move of the angle thumb, an error leaving what was drawn, and returns
-    // the region shown again.
-    QRegion redraw(const Controls& c) {
-        state.alfa = alfaFromAngleText(c.angle);
-        surface.beginRedraw();
+    state.alfa = alfaFromAngleText(c.angle);
+    try {
         SurfaceCanvas canvas(surface);
-        try {
-            drawRayDiagram(canvas, state, {!c.right, c.right, c.angle, c.n1, c.n2, 535});
-        } catch (const ProgramError&) {
-        }
-        return surface.finishRedraw();
+        drawRayDiagram(canvas, state, {!c.right, c.right, c.angle, c.n1, c.n2, 535});
+    } catch (const ProgramError&) {
     }
-};
-
-// The diagram drawn on a new surface.
-QImage fromScratch(const Pictures& pictures, const Controls& controls) {
-    Diagram diagram(pictures);
-    diagram.surface.image();
-    diagram.redraw(controls);
-    return diagram.surface.image();
+    return surface.image();
 }
 
-// The first pixel where the two images differ, if any.
-std::optional<QPoint> firstDifference(const QImage& a, const QImage& b) {
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* left = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* right = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            if (left[x] != right[x])
-                return QPoint(x, y);
-    }
-    return std::nullopt;
+// The device pixels of the diagram's column or row `at`: [first, last].
+std::pair<int, int> devicePixels(int at, qreal ratio) {
+    return {qRound(at * ratio), qRound((at + 1) * ratio) - 1};
 }
 
-QByteArray describe(std::optional<QPoint> pixel) {
-    return pixel ? QByteArray::number(pixel->x()) + ',' + QByteArray::number(pixel->y()) : "none";
-}
-
-qint64 area(const QRegion& region) {
-    qint64 total = 0;
-    for (const QRect& rect : region)
-        total += qint64(rect.width()) * rect.height();
-    return total;
-}
-
-const Controls kGlass{"30,0", "1,50", "1,20"};
+const QRgb kYellow = qRgb(255, 255, 0);
+const QRgb kDiskAxis = qRgb(127, 127, 127);
+const QRgb kGrey = qRgb(128, 128, 128);
 
 } // namespace
 
@@ -114,95 +81,106 @@ class DrawingSurfaceTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void firstRedrawIsShownWhole();
-    void paintsAsFromScratch_data();
-    void paintsAsFromScratch();
-    void paintsAsFromScratchAtEveryStepOfTheThumb();
-    void putOffDrawingLeavesTheSamePixels_data();
-    void putOffDrawingLeavesTheSamePixels();
+    void imageHasTheDeviceSizeOfTheWidget();
+    void pixelsEqualTheReference_data();
+    void pixelsEqualTheReference();
+    void raysAreThreeDiagramPixelsWide_data();
+    void raysAreThreeDiagramPixelsWide();
+    void diskCentreLiesOnThePointOfIncidence();
+    void normalCoversTheDiskAxis();
 
 private:
     Pictures m_pictures;
+    qreal m_ratio = m_pictures.disk.devicePixelRatioF();
 };
 
-void DrawingSurfaceTest::firstRedrawIsShownWhole() {
-    Diagram diagram(m_pictures);
-    QCOMPARE(diagram.redraw({"0,0", "1,00", "1,00"}), QRegion(0, 0, 535, 536));
+void DrawingSurfaceTest::imageHasTheDeviceSizeOfTheWidget() {
+    const QImage image = drawn(m_pictures, {"0,0", "1,00", "1,00"});
+    QCOMPARE(image.size(), (QSizeF(535, 536) * m_ratio).toSize());
+    QCOMPARE(image.devicePixelRatio(), m_ratio);
 }
 
-void DrawingSurfaceTest::paintsAsFromScratch_data() {
-    QTest::addColumn<Controls>("before");
-    QTest::addColumn<Controls>("after");
-    // The most of the surface the region may take, in percent.
-    QTest::addColumn<int>("share");
-
-    QTest::newRow("same again") << kGlass << kGlass << 0;
-    QTest::newRow("one degree on") << kGlass << Controls{"31,0", "1,50", "1,20"} << 20;
-    QTest::newRow("other side") << kGlass << Controls{"30,0", "1,50", "1,20", true} << 100;
-    QTest::newRow("straight on to oblique")
-        << Controls{"0,0", "1,00", "1,50"} << Controls{"0,2", "1,00", "1,50"} << 5;
-    QTest::newRow("limiting angle to total reflection")
-        << Controls{"41,8", "1,50", "1,00"} << Controls{"42,0", "1,50", "1,00"} << 100;
-    QTest::newRow("grazing incidence")
-        << Controls{"89,8", "1,00", "1,33"} << Controls{"90,0", "1,00", "1,33"} << 100;
-    QTest::newRow("media come in") << Controls{"20,0", "1,00", "1,00"} << kGlass << 100;
-    QTest::newRow("error part-way") << kGlass << Controls{"30,0", "0", "1,20"} << 100;
-    QTest::newRow("after an error") << Controls{"30,0", "1,50", "abc"} << kGlass << 100;
+void DrawingSurfaceTest::pixelsEqualTheReference_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Controls>("controls");
+    // Both media, the refracted, reflected and incident rays in three colours.
+    QTest::newRow("glass") << "glass" << Controls{"30,0", "1,50", "1,20"};
+    // From the right, into a less dense medium beyond the limiting angle.
+    QTest::newRow("total reflection") << "total" << Controls{"50,0", "1,50", "1,00", true};
+    // Stopped by an error after the disk and the lamp.
+    QTest::newRow("error part-way") << "error" << Controls{"30,0", "1,50", "abc"};
 }
 
-void DrawingSurfaceTest::paintsAsFromScratch() {
-    QFETCH(Controls, before);
-    QFETCH(Controls, after);
-    QFETCH(int, share);
-
-    Diagram diagram(m_pictures);
-    diagram.surface.image();
-    diagram.redraw(before);
-    const QRegion changed = diagram.redraw(after);
-
-    const std::optional<QPoint> differs =
-        firstDifference(diagram.surface.image(), fromScratch(m_pictures, after));
-    QVERIFY2(!differs, "differs at " + describe(differs));
-    QVERIFY(area(changed) * 100 <= qint64(share) * 535 * 536);
+void DrawingSurfaceTest::pixelsEqualTheReference() {
+    QFETCH(QString, name);
+    QFETCH(Controls, controls);
+    if (m_ratio != 1)
+        QSKIP("the reference images are of the display scale 1");
+    const QImage image = drawn(m_pictures, controls);
+    const QImage reference =
+        QImage(":/diagrams/diagram_" + name + ".png").convertToFormat(image.format());
+    if (image != reference) {
+        // Left for a look next to the test, and to replace the reference if the change is meant.
+        image.save("diagram_" + name + ".png");
+        QFAIL(qPrintable("differs from the reference; drawn as diagram_" + name + ".png"));
+    }
 }
 
-// Every step of the angle thumb over its whole range, on either side.
-void DrawingSurfaceTest::paintsAsFromScratchAtEveryStepOfTheThumb() {
-    for (const bool right : {false, true}) {
-        Diagram diagram(m_pictures);
-        diagram.surface.image();
-        for (int left = kAngleSlider.minLeft; left <= kAngleSlider.maxLeft; ++left) {
-            const Controls controls{angleText(left), "1,50", "1,20", right};
-            diagram.redraw(controls);
-            const std::optional<QPoint> differs =
-                firstDifference(diagram.surface.image(), fromScratch(m_pictures, controls));
-            QVERIFY2(!differs, controls.angle.toUtf8() + ": differs at " + describe(differs));
+void DrawingSurfaceTest::raysAreThreeDiagramPixelsWide_data() {
+    QTest::addColumn<int>("row");
+    QTest::newRow("up to the lamp") << 150;
+    QTest::newRow("straight on") << 400;
+}
+
+// At angle 0 both rays are vertical through column 267.
+void DrawingSurfaceTest::raysAreThreeDiagramPixelsWide() {
+    QFETCH(int, row);
+    const QImage image = drawn(m_pictures, {"0,0", "1,00", "1,00"});
+    const int y = devicePixels(row, m_ratio).first;
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) == kYellow) {
+            first = first < 0 ? x : first;
+            last = x;
         }
     }
+    QCOMPARE(last - first + 1, qRound(3 * m_ratio));
+    const auto [middleFirst, middleLast] = devicePixels(267, m_ratio);
+    QVERIFY(first < middleFirst && last > middleLast);
 }
 
-void DrawingSurfaceTest::putOffDrawingLeavesTheSamePixels_data() {
-    QTest::addColumn<QList<Controls>>("redraws");
-
-    QTest::newRow("start-up") << QList<Controls>{{"0,0", "1,00", "1,00"}};
-    QTest::newRow("several") << QList<Controls>{
-        {"0,0", "1,00", "1,00"}, kGlass, {"45,0", "1,00", "1,50", true}};
-    QTest::newRow("last stopped by an error") << QList<Controls>{kGlass, {"60,0", "1,50", "0"}};
-    QTest::newRow("stopped by an error, then drawn")
-        << QList<Controls>{{"60,0", "0", "1,50"}, kGlass};
-}
-
-void DrawingSurfaceTest::putOffDrawingLeavesTheSamePixels() {
-    QFETCH(QList<Controls>, redraws);
-
-    Diagram drawnAtOnce(m_pictures);
-    drawnAtOnce.surface.image();
-    Diagram putOff(m_pictures);
-    for (const Controls& controls : redraws) {
-        drawnAtOnce.redraw(controls);
-        putOff.redraw(controls);
+// The redraw stops after the disk and the lamp: no ray hides the disk's axes.
+void DrawingSurfaceTest::diskCentreLiesOnThePointOfIncidence() {
+    const QImage image = drawn(m_pictures, {"30,0", "1,50", "abc"});
+    const auto [left, right] = devicePixels(267, m_ratio);
+    const auto [top, bottom] = devicePixels(266, m_ratio);
+    for (const int row : {100, 400}) {
+        const int y = devicePixels(row, m_ratio).first;
+        QCOMPARE(image.pixel(left - 1, y) == kDiskAxis, false);
+        for (int x = left; x <= right; ++x)
+            QCOMPARE(image.pixel(x, y), kDiskAxis);
+        QCOMPARE(image.pixel(right + 1, y) == kDiskAxis, false);
     }
-    QCOMPARE(putOff.surface.image(), drawnAtOnce.surface.image());
+    for (const int column : {100, 450}) {
+        const int x = devicePixels(column, m_ratio).first;
+        QCOMPARE(image.pixel(x, top - 1) == kDiskAxis, false);
+        for (int y = top; y <= bottom; ++y)
+            QCOMPARE(image.pixel(x, y), kDiskAxis);
+        QCOMPARE(image.pixel(x, bottom + 1) == kDiskAxis, false);
+    }
+}
+
+// The normal in the upper medium, one pixel wide, is drawn over the disk's vertical axis and
+// covers it exactly, as a line of the canvas covers the pixels its ends name.
+void DrawingSurfaceTest::normalCoversTheDiskAxis() {
+    const QImage image = drawn(m_pictures, {"30,0", "1,50", "1,00"});
+    const auto [left, right] = devicePixels(267, m_ratio);
+    for (const int row : {200, 230, 260}) {
+        const int y = devicePixels(row, m_ratio).first;
+        for (int x = devicePixels(250, m_ratio).first; x <= devicePixels(285, m_ratio).second; ++x)
+            QCOMPARE(image.pixel(x, y) == kGrey, x >= left && x <= right);
+    }
 }
 
 QTEST_MAIN(DrawingSurfaceTest)

@@ -1,5 +1,5 @@
-// The embedded pictures: sizes, transparency, and the pixel geometry that the ray diagram, the
-// sliders and the worksheet rely on.
+// The embedded pictures at 1x and 2x: sizes, transparency, and the pixel geometry that the ray
+// diagram, the sliders and the worksheet rely on, which at 2x holds in doubled coordinates.
 
 #include <QImage>
 #include <QTest>
@@ -8,8 +8,16 @@
 
 namespace {
 
-QImage picture(const QString& fileName) {
-    return QImage(":/pictures/" + fileName).convertToFormat(QImage::Format_ARGB32);
+// The picture of that name at the scale 1 or 2.
+QImage picture(const QString& name, int scale) {
+    const QString file = scale == 1 ? name + ".png" : name + "@" + QString::number(scale) + "x.png";
+    return QImage(":/pictures/" + file).convertToFormat(QImage::Format_ARGB32);
+}
+
+// Adds a row of the given values at both scales, the first column being the scale.
+template <typename... Values> void addAtBothScales(const char* row, const Values&... values) {
+    (QTest::addRow("%s", row) << 1 << ... << values);
+    (QTest::addRow("%s@2x", row) << 2 << ... << values);
 }
 
 bool isBlack(QRgb pixel) { return pixel == qRgb(0, 0, 0); }
@@ -41,6 +49,16 @@ bool onlyFullyOpaqueOrTransparent(const QImage& image) {
     return true;
 }
 
+// Just the scale, for tests that need no other data.
+void addBothScales() {
+    QTest::addColumn<int>("scale");
+    QTest::addRow("1x") << 1;
+    QTest::addRow("2x") << 2;
+}
+
+// The device pixels of the picture's column or row `at` at the scale: [first, last].
+std::pair<int, int> pixelsOf(int at, int scale) { return {at * scale, at * scale + scale - 1}; }
+
 } // namespace
 
 class TestPictures : public QObject {
@@ -51,10 +69,13 @@ private slots:
     void sizes();
     void opaque_data();
     void opaque();
+    void diskAxesAndRing_data() { addBothScales(); }
     void diskAxesAndRing();
+    void lampCentre_data() { addBothScales(); }
     void lampCentre();
     void blocks_data();
     void blocks();
+    void thumbShape_data() { addBothScales(); }
     void thumbShape();
     void scales_data();
     void scales();
@@ -63,39 +84,43 @@ private slots:
 };
 
 void TestPictures::sizes_data() {
-    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
-    QTest::addRow("disk") << "disk.png" << QSize(515, 516);
-    QTest::addRow("lamp") << "lamp.png" << QSize(27, 27);
-    QTest::addRow("upper block") << "block_upper.png" << QSize(142, 71);
-    QTest::addRow("lower block") << "block_lower.png" << QSize(142, 71);
-    QTest::addRow("thumb") << "thumb.png" << QSize(11, 15);
-    QTest::addRow("angle scale") << "scale_angle.png" << QSize(467, 22);
-    QTest::addRow("index scale") << "scale_index.png" << QSize(318, 22);
-    QTest::addRow("alpha") << "glyph_alpha.png" << QSize(27, 24);
-    QTest::addRow("beta") << "glyph_beta.png" << QSize(27, 34);
-    QTest::addRow("title") << "title.png" << QSize(515, 72);
-    QTest::addRow("photo") << "photo.png" << QSize(175, 200);
-    QTest::addRow("procedure") << "procedure.png" << QSize(830, 569);
-    QTest::addRow("icon") << "icon.png" << QSize(48, 48);
+    addAtBothScales("disk", QString("disk"), QSize(515, 516));
+    addAtBothScales("lamp", QString("lamp"), QSize(27, 27));
+    addAtBothScales("upper block", QString("block_upper"), QSize(142, 71));
+    addAtBothScales("lower block", QString("block_lower"), QSize(142, 71));
+    addAtBothScales("thumb", QString("thumb"), QSize(11, 15));
+    addAtBothScales("angle scale", QString("scale_angle"), QSize(467, 22));
+    addAtBothScales("index scale", QString("scale_index"), QSize(318, 22));
+    addAtBothScales("alpha", QString("glyph_alpha"), QSize(27, 24));
+    addAtBothScales("beta", QString("glyph_beta"), QSize(27, 34));
+    addAtBothScales("title", QString("title"), QSize(515, 72));
+    addAtBothScales("photo", QString("photo"), QSize(175, 200));
+    addAtBothScales("procedure", QString("procedure"), QSize(830, 569));
+    addAtBothScales("icon", QString("icon"), QSize(48, 48));
 }
 
 void TestPictures::sizes() {
-    QFETCH(QString, fileName);
+    QFETCH(int, scale);
+    QFETCH(QString, name);
     QFETCH(QSize, size);
-    QCOMPARE(picture(fileName).size(), size);
+    QCOMPARE(picture(name, scale).size(), size * scale);
 }
 
 void TestPictures::opaque_data() {
-    QTest::addColumn<QString>("fileName");
-    for (const char* name : {"disk.png", "lamp.png", "block_upper.png", "block_lower.png",
-                             "title.png", "photo.png", "procedure.png", "icon.png"})
-        QTest::addRow("%s", name) << QString(name);
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("name");
+    for (const char* name :
+         {"disk", "lamp", "block_upper", "block_lower", "title", "photo", "procedure", "icon"})
+        addAtBothScales(name, QString(name));
 }
 
 void TestPictures::opaque() {
-    QFETCH(QString, fileName);
-    const QImage image = picture(fileName);
+    QFETCH(int, scale);
+    QFETCH(QString, name);
+    const QImage image = picture(name, scale);
     QVERIFY(!image.isNull());
     QCOMPARE(firstNotOpaque(image), QPoint(-1, -1));
 }
@@ -103,19 +128,33 @@ void TestPictures::opaque() {
 // The disk's centre (257, 256) lands on the point of incidence; its axes are the normal and the
 // boundary. Samples avoid the ring band (radius 189 to 209 on the axes).
 void TestPictures::diskAxesAndRing() {
-    const QImage disk = picture("disk.png");
+    QFETCH(int, scale);
+    const QImage disk = picture("disk", scale);
     const QRgb axis = qRgb(127, 127, 127);
-    for (const int y : {0, 20, 100, 250, 256, 262, 400, 500, 515})
-        QCOMPARE(disk.pixel(257, y), axis);
-    for (const int x : {0, 20, 100, 251, 257, 263, 420, 500, 514})
-        QCOMPARE(disk.pixel(x, 256), axis);
+    const auto [left, right] = pixelsOf(257, scale);
+    const auto [top, bottom] = pixelsOf(256, scale);
+    // Each axis is one pixel wide, two at 2x; beside the crossing its neighbours are not axis.
+    for (const int y : {0, 20, 100, 250, 256, 262, 400, 500, 515}) {
+        for (int x = left; x <= right; ++x)
+            QCOMPARE(disk.pixel(x, y * scale), axis);
+        if (y != 256)
+            QVERIFY(disk.pixel(left - 1, y * scale) != axis &&
+                    disk.pixel(right + 1, y * scale) != axis);
+    }
+    for (const int x : {0, 20, 100, 251, 257, 263, 420, 500, 514}) {
+        for (int y = top; y <= bottom; ++y)
+            QCOMPARE(disk.pixel(x * scale, y), axis);
+        if (x != 257)
+            QVERIFY(disk.pixel(x * scale, top - 1) != axis &&
+                    disk.pixel(x * scale, bottom + 1) != axis);
+    }
 
     // Between the 5-degree marks: bright on both circles, dark inside the band. The circles are
     // antialiased, so the brightest pixel next to the exact radius is taken.
-    const QPointF centre(257.5, 256.5);
+    const QPointF centre = QPointF(257.5, 256.5) * scale;
     const auto brightest = [&](qreal radius, qreal degrees) {
         const qreal radians = degrees * std::numbers::pi / 180;
-        const QPointF at = centre + radius * QPointF(std::sin(radians), -std::cos(radians));
+        const QPointF at = centre + radius * scale * QPointF(std::sin(radians), -std::cos(radians));
         const int x = int(std::floor(at.x())), y = int(std::floor(at.y()));
         int best = 0;
         for (int dy = -1; dy <= 1; ++dy)
@@ -130,107 +169,147 @@ void TestPictures::diskAxesAndRing() {
     }
 }
 
-void TestPictures::lampCentre() { QCOMPARE(picture("lamp.png").pixel(13, 13), qRgb(255, 0, 0)); }
+void TestPictures::lampCentre() {
+    QFETCH(int, scale);
+    const QImage lamp = picture("lamp", scale);
+    const auto [first, last] = pixelsOf(13, scale);
+    for (int y = first; y <= last; ++y)
+        for (int x = first; x <= last; ++x)
+            QCOMPARE(lamp.pixel(x, y), qRgb(255, 0, 0));
+}
 
 void TestPictures::blocks_data() {
-    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("flatRow");
     QTest::addColumn<int>("farRow");
     QTest::addColumn<int>("farFirst");
     QTest::addColumn<int>("farLast");
-    QTest::addRow("upper") << "block_upper.png" << 70 << 0 << 61 << 80;
-    QTest::addRow("lower") << "block_lower.png" << 0 << 70 << 59 << 82;
+    addAtBothScales("upper", QString("block_upper"), 70, 0, 61, 80);
+    addAtBothScales("lower", QString("block_lower"), 0, 70, 59, 82);
 }
 
 // The flat side lies on the boundary line and the axis between columns 70 and 71 on the normal.
+// The curved side reaches the far row over the columns given: at 2x its outer half within them,
+// and its two halves together over all of them.
 void TestPictures::blocks() {
-    QFETCH(QString, fileName);
+    QFETCH(int, scale);
+    QFETCH(QString, name);
     QFETCH(int, flatRow);
     QFETCH(int, farRow);
     QFETCH(int, farFirst);
     QFETCH(int, farLast);
-    const QImage block = picture(fileName);
+    const QImage block = picture(name, scale);
     const int last = block.width() - 1;
 
-    for (int x = 0; x <= last; ++x)
-        QCOMPARE(block.pixel(x, flatRow), qRgb(130, 130, 130));
-    QVERIFY(isBlack(block.pixel(0, farRow)));
-    QVERIFY(isBlack(block.pixel(last, farRow)));
-    QVERIFY(isBlack(block.pixel(farFirst - 1, farRow)));
-    QVERIFY(isBlack(block.pixel(farLast + 1, farRow)));
-    for (int x = farFirst; x <= farLast; ++x)
-        QVERIFY(!isBlack(block.pixel(x, farRow)));
+    const auto [flatTop, flatBottom] = pixelsOf(flatRow, scale);
+    for (int y = flatTop; y <= flatBottom; ++y)
+        for (int x = 0; x <= last; ++x)
+            QCOMPARE(block.pixel(x, y), qRgb(130, 130, 130));
+
+    const auto [farTop, farBottom] = pixelsOf(farRow, scale);
+    const int outer = farRow == 0 ? farTop : farBottom;
+    const auto [first, lastOfFar] =
+        std::pair(pixelsOf(farFirst, scale).first, pixelsOf(farLast, scale).second);
+    for (int x = 0; x <= last; ++x) {
+        const bool within = x >= first && x <= lastOfFar;
+        if (!within)
+            QVERIFY2(isBlack(block.pixel(x, outer)), qPrintable(QString::number(x)));
+        bool reached = false;
+        for (int y = farTop; y <= farBottom; ++y)
+            reached = reached || !isBlack(block.pixel(x, y));
+        if (within)
+            QVERIFY2(reached, qPrintable(QString::number(x)));
+    }
 
     for (int y = 0; y < block.height(); ++y)
         for (int x = 0; x <= last; ++x)
             QCOMPARE(isBlack(block.pixel(x, y)), isBlack(block.pixel(last - x, y)));
 }
 
-// Tip in column 5 over rows 0 and 1, a roof widening by a pixel each side per row from row 2,
-// full width from row 6; everything outside (40 pixels) transparent, the rest opaque.
+// The tip is column 5 over rows 0 and 1; from row 2 the roof widens by a pixel each side per row
+// of the picture's pixels (at 2x twice as finely), up to the full width, which it keeps to the
+// bottom. Every row's shape lies centred on the tip column; outside it (40 pixels at 1x) is
+// transparent, the rest opaque.
 void TestPictures::thumbShape() {
-    const QImage thumb = picture("thumb.png");
+    QFETCH(int, scale);
+    const QImage thumb = picture("thumb", scale);
+    const int fullWidth = 11 * scale;
+    int width = scale;
     int transparent = 0;
     for (int y = 0; y < thumb.height(); ++y) {
+        if (y >= 2 * scale)
+            width = std::min(width + 2, fullWidth);
+        const int left = (fullWidth - width) / 2;
         for (int x = 0; x < thumb.width(); ++x) {
-            const int halfWidth = y < 2 ? 0 : y - 1;
-            const bool inside = std::abs(x - 5) <= halfWidth;
+            const bool inside = x >= left && x < left + width;
             QCOMPARE(qAlpha(thumb.pixel(x, y)), inside ? 255 : 0);
             transparent += inside ? 0 : 1;
         }
     }
-    QCOMPARE(transparent, 40);
+    if (scale == 1)
+        QCOMPARE(transparent, 40);
 }
 
 void TestPictures::scales_data() {
-    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("spacing");
     QTest::addColumn<int>("lastMark");
-    QTest::addRow("angle") << "scale_angle.png" << 5 << 90;
-    QTest::addRow("index") << "scale_index.png" << 10 << 30;
+    addAtBothScales("angle", QString("scale_angle"), 5, 90);
+    addAtBothScales("index", QString("scale_index"), 10, 30);
 }
 
 // The sliders turn thumb positions into values by these marks: first at column 7, then every
 // `spacing` pixels; every fifth mark longer from row 14, every tenth from row 12.
 void TestPictures::scales() {
-    QFETCH(QString, fileName);
+    QFETCH(int, scale);
+    QFETCH(QString, name);
     QFETCH(int, spacing);
     QFETCH(int, lastMark);
-    const QImage scale = picture(fileName);
+    const QImage image = picture(name, scale);
     const QRgb ink = qRgb(2, 2, 2);
 
+    const int bottom = pixelsOf(20, scale).second;
     for (const int k : {0, 1, 5, 10, lastMark - 1, lastMark}) {
-        const int x = 7 + spacing * k;
-        const int top = k % 10 == 0 ? 12 : k % 5 == 0 ? 14 : 17;
-        for (int y = top; y <= 20; ++y)
-            QCOMPARE(scale.pixel(x, y), ink);
-        QCOMPARE(qAlpha(scale.pixel(x, top - 1)), 0);
+        const auto [left, right] = pixelsOf(7 + spacing * k, scale);
+        const int top = (k % 10 == 0 ? 12 : k % 5 == 0 ? 14 : 17) * scale;
+        for (int x = left; x <= right; ++x) {
+            for (int y = top; y <= bottom; ++y)
+                QCOMPARE(image.pixel(x, y), ink);
+            QCOMPARE(qAlpha(image.pixel(x, top - 1)), 0);
+        }
     }
-    for (int x = 0; x < scale.width(); ++x) {
-        const bool onMark = x >= 7 && x <= 7 + spacing * lastMark && (x - 7) % spacing == 0;
-        for (int y = 17; y <= 20; ++y)
-            QCOMPARE(qAlpha(scale.pixel(x, y)), onMark ? 255 : 0);
-        QCOMPARE(scale.pixel(x, 21), qRgb(230, 230, 230));
-        QCOMPARE(qAlpha(scale.pixel(x, 0)), 0);
-        QCOMPARE(qAlpha(scale.pixel(x, 11)), 0);
+    for (int x = 0; x < image.width(); ++x) {
+        const int column = x / scale;
+        const bool onMark =
+            column >= 7 && column <= 7 + spacing * lastMark && (column - 7) % spacing == 0;
+        for (int y = 17 * scale; y <= bottom; ++y)
+            QCOMPARE(qAlpha(image.pixel(x, y)), onMark ? 255 : 0);
+        for (int y = 21 * scale; y < 22 * scale; ++y)
+            QCOMPARE(image.pixel(x, y), qRgb(230, 230, 230));
+        QCOMPARE(qAlpha(image.pixel(x, 0)), 0);
+        QCOMPARE(qAlpha(image.pixel(x, pixelsOf(11, scale).second)), 0);
     }
     // No half-transparent fringe for the holder to show.
-    QVERIFY(onlyFullyOpaqueOrTransparent(scale));
+    QVERIFY(onlyFullyOpaqueOrTransparent(image));
 }
 
 void TestPictures::glyphs_data() {
-    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("ink");
-    QTest::addRow("alpha") << "glyph_alpha.png" << QRect(QPoint(4, 5), QPoint(22, 18));
-    QTest::addRow("beta") << "glyph_beta.png" << QRect(QPoint(2, 4), QPoint(22, 30));
+    addAtBothScales("alpha", QString("glyph_alpha"), QRect(QPoint(4, 5), QPoint(22, 18)));
+    addAtBothScales("beta", QString("glyph_beta"), QRect(QPoint(2, 4), QPoint(22, 30)));
 }
 
 // The worksheet shows the glyphs with white transparent: only the ink is opaque.
 void TestPictures::glyphs() {
-    QFETCH(QString, fileName);
+    QFETCH(int, scale);
+    QFETCH(QString, name);
     QFETCH(QRect, ink);
-    const QImage glyph = picture(fileName);
-    QCOMPARE(opaqueBox(glyph), ink);
+    const QImage glyph = picture(name, scale);
+    QCOMPARE(opaqueBox(glyph), QRect(ink.topLeft() * scale, ink.size() * scale));
     QCOMPARE(qAlpha(glyph.pixel(0, glyph.height() - 1)), 0);
     QVERIFY(onlyFullyOpaqueOrTransparent(glyph));
 }

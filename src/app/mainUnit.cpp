@@ -3,7 +3,6 @@
 #include "answer_check.h"
 #include "calculator.h"
 #include "entry_filter.h"
-#include "panel_cache_style.h"
 #include "ray_diagram.h"
 #include "slider.h"
 #include "surface_canvas.h"
@@ -14,7 +13,6 @@
 #include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QScopeGuard>
 #include <QScreen>
 #include <algorithm>
 #include <limits>
@@ -63,10 +61,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setBackground(this, Qt::white);
     for (QWidget* opaqueLabel : {Label5, Label6, Label11, Lbl_otv})
         setBackground(opaqueLabel, kButtonFace);
-    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
-        edit->setStyle(PanelCacheStyle::instance());
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->setMaxLength(std::numeric_limits<int>::max());
-    }
     for (QWidget* silverLabel : {Label13, Label14, Label15, Label16})
         setTextColor(silverLabel, kSilver);
     // Of the two side buttons only the selected one is a tab stop, as in a classic radio group.
@@ -158,9 +154,6 @@ void TForm1::FormCreate() {
 void TForm1::Paint_st() {
     const DiagramControls controls{RB1->isChecked(), RB2->isChecked(), Ed_ugol->text(),
                                    Ed_n1->text(),    Ed_n2->text(),    Img_osn->width()};
-    Img_osn->beginRedraw();
-    // The window shows the surface as drawn so far, also when an error stopped the redraw.
-    const auto show = qScopeGuard([this] { Img_osn->finishRedraw(); });
     SurfaceCanvas canvas(*Img_osn);
     drawRayDiagram(canvas, m_state, controls);
 }

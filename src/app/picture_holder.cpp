@@ -1,35 +1,50 @@
 #include "picture_holder.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <utility>
+
+namespace {
+
+QString doubleSizePath(const QString& path) {
+    const QFileInfo file(path);
+    return file.path() + '/' + file.completeBaseName() + QStringLiteral("@2x.") + file.suffix();
+}
+
+} // namespace
 
 PictureHolder::PictureHolder(QWidget* parent) : QWidget(parent) {}
 
 void PictureHolder::setPicture(const QString& resourcePath) {
     m_path = resourcePath;
     m_image = QImage();
-    m_decoded = false;
+    m_decodedRatio = 0;
     m_size = QImageReader(resourcePath).size();
+    m_hasDoubleSize = QFileInfo::exists(doubleSizePath(resourcePath));
     if (m_size.isValid())
         resize(m_size);
     update();
 }
 
 const QImage& PictureHolder::image() const {
-    if (!m_decoded) {
-        m_decoded = true;
-        QImage decoded(m_path);
+    const qreal ratio = m_hasDoubleSize && devicePixelRatioF() > 1 ? 2 : 1;
+    if (m_decodedRatio != ratio) {
+        m_decodedRatio = ratio;
+        QImage decoded(ratio > 1 ? doubleSizePath(m_path) : m_path);
         // Opaque pictures are copied far more often than they are loaded: keep them in the
         // format the drawing surface uses, so a copy is a plain blit.
         const QImage::Format format =
             decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
         m_image = std::move(decoded).convertToFormat(format);
+        m_image.setDevicePixelRatio(ratio);
     }
     return m_image;
 }
 
 void PictureHolder::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, image());
+    // Between the 1x and the 2x display scale the 2x picture is scaled down.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QPoint(0, 0), image());
 }

@@ -1,5 +1,7 @@
 // Shows one embedded picture at its own size. Transparent pixels of the picture let whatever
 // lies behind the holder show through; hidden holders only carry a picture for others to copy.
+// A picture comes at 1x and, for a display scale above 1, at 2x: the file named with "@2x"
+// before its extension, twice as wide and high.
 #pragma once
 
 #include <QImage>
@@ -17,6 +19,8 @@ public:
     // here: the pixels are decoded on first use, so that pictures of pages not yet shown cost
     // the start-up nothing.
     void setPicture(const QString& resourcePath);
+    // The picture for the holder's display scale, with its device pixel ratio set: drawn at a
+    // point, it covers the picture's own size in the painter's coordinates.
     const QImage& image() const;
     QSize pictureSize() const { return m_size; }
 
@@ -26,6 +30,7 @@ protected:
 private:
     QString m_path;
     QSize m_size;
+    bool m_hasDoubleSize = false;
     mutable QImage m_image;
-    mutable bool m_decoded = false;
+    mutable qreal m_decodedRatio = 0; // of m_image; 0 before the first decoding
 };

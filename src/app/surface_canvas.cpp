@@ -1,22 +1,45 @@
 #include "surface_canvas.h"
 
-void SurfaceCanvas::clear() {
-    m_penWidth = 1;
-    m_surface.draw(DrawStep::fill(qRgb(0, 0, 0)));
+SurfaceCanvas::SurfaceCanvas(DrawingSurface& surface)
+    : m_surface(surface), m_painter(&surface.imageToDrawOn()),
+      m_pen(Qt::black, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin) {
+    // Crisp pixel lines, as a classic desktop canvas draws them. Pictures keep their own size in
+    // the surface's coordinates; at a display scale between their 1x and 2x forms they are
+    // resampled smoothly.
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-void SurfaceCanvas::setPenColor(Rgb color) { m_penColor = qRgb(color.r, color.g, color.b); }
+SurfaceCanvas::~SurfaceCanvas() {
+    m_painter.end();
+    m_surface.update();
+}
 
-void SurfaceCanvas::setPenWidth(int width) { m_penWidth = width; }
+void SurfaceCanvas::clear() {
+    m_pen.setWidth(1);
+    m_painter.fillRect(m_surface.rect(), Qt::black);
+}
+
+void SurfaceCanvas::setPenColor(Rgb color) {
+    m_pen.setColor(QColor::fromRgb(qRgb(color.r, color.g, color.b)));
+}
+
+void SurfaceCanvas::setPenWidth(int width) { m_pen.setWidth(width); }
 
 void SurfaceCanvas::drawPicture(DiagramPicture picture, int x, int y) {
-    m_surface.draw(DrawStep::image(picture, QRect(QPoint(x, y), m_surface.pictureSize(picture))));
+    m_painter.drawImage(QPoint(x, y), m_surface.picture(picture).image());
 }
 
 void SurfaceCanvas::moveTo(int x, int y) { m_penPosition = QPoint(x, y); }
 
 void SurfaceCanvas::lineTo(int x, int y) {
     const QPoint end(x, y);
-    m_surface.draw(DrawStep::line(m_penPosition, end, m_penWidth, m_penColor));
+    m_painter.setPen(m_pen);
+    // At 1x a line with whole-pixel ends runs over the pixels the ends name. At other scales
+    // the same holds when the ends are the middles of those pixels, which keeps the lines on the
+    // pictures' pixels, such as the disk's axes.
+    const QPointF offset =
+        m_painter.device()->devicePixelRatio() == 1 ? QPointF(0, 0) : QPointF(0.5, 0.5);
+    m_painter.drawLine(m_penPosition + offset, end + offset);
     m_penPosition = end;
 }

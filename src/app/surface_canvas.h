@@ -1,16 +1,20 @@
-// The diagram canvas of the drawing surface: it turns the canvas calls into drawing steps, with
-// the pen's colour, width and position, and hands each to the surface as it comes.
+// The diagram canvas of the drawing surface: a painter on the surface's image for one redraw,
+// each call painted at once. So a redraw stopped by an error leaves exactly what it had drawn;
+// when the canvas goes, finished or not, the surface is shown again.
 #pragma once
 
 #include "drawing_surface.h"
 #include "ray_diagram.h"
 
+#include <QPainter>
 #include <QPoint>
-#include <QRgb>
 
 class SurfaceCanvas : public DiagramCanvas {
 public:
-    explicit SurfaceCanvas(DrawingSurface& surface) : m_surface(surface) {}
+    explicit SurfaceCanvas(DrawingSurface& surface);
+    ~SurfaceCanvas() override;
+    SurfaceCanvas(const SurfaceCanvas&) = delete;
+    SurfaceCanvas& operator=(const SurfaceCanvas&) = delete;
 
     void clear() override;
     void setPenColor(Rgb color) override;
@@ -21,7 +25,7 @@ public:
 
 private:
     DrawingSurface& m_surface;
-    QRgb m_penColor = qRgb(0, 0, 0);
-    int m_penWidth = 1;
+    QPainter m_painter;
+    QPen m_pen;
     QPoint m_penPosition;
 };

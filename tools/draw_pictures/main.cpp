@@ -1,7 +1,11 @@
 // Draws every picture of the lab window and writes it into the folder given on the command line:
 //     QT_QPA_PLATFORM=offscreen draw_pictures <assets-dir>
-// One function per picture. The geometry other code relies on (disk centre, lamp centre, block
-// edges, thumb tip, scale marks, glyph ink boxes) is kept in named constants; the rest is artwork.
+// One function per picture, which draws it at a scale of 1 or 2: at 2 the same drawing, in the
+// picture's own coordinates, on twice as many pixels each way, written as "<name>@2x.png" for
+// displays scaled above 1. The geometry other code relies on (disk centre, lamp centre, block
+// edges, thumb tip, scale marks, glyph ink boxes) is kept in named constants, in the coordinates
+// of the scale 1, and holds at 2 in doubled coordinates; the rest is artwork. The window icon is
+// also drawn in the sizes a desktop asks for, into hicolor/.
 
 #include <QByteArray>
 #include <QDataStream>
@@ -34,10 +38,25 @@ constexpr QColor kBlack{0, 0, 0};
 // ---------------------------------------------------------------------------------------------
 // Helpers
 
-QImage filledImage(QSize size, QColor fill, QImage::Format format = QImage::Format_RGB32) {
-    QImage image(size, format);
+// An image of the picture's size at the scale, for a painter to draw on in the picture's own
+// coordinates.
+QImage filledImage(QSize size, QColor fill, int scale = 1,
+                   QImage::Format format = QImage::Format_RGB32) {
+    QImage image(size * scale, format);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
+}
+
+// Sets each pixel for which colourAt gives a colour; colourAt takes the pixel's centre in the
+// picture's own coordinates, so that one rule draws the picture at every scale.
+void setPixels(QImage& image, const std::function<std::optional<QColor>(QPointF)>& colourAt) {
+    const qreal scale = image.devicePixelRatio();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const std::optional<QColor> colour =
+                    colourAt({(x + 0.5) / scale, (y + 0.5) / scale}))
+                image.setPixelColor(x, y, *colour);
 }
 
 QPointF polar(QPointF centre, qreal radius, qreal degreesFromUp) {
@@ -127,9 +146,9 @@ constexpr QColor kBackground{2, 2, 2};
 constexpr QColor kAxis{127, 127, 127};
 } // namespace disk
 
-QImage drawDisk() {
+QImage drawDisk(int scale) {
     using namespace disk;
-    QImage image = filledImage(kSize, kBackground);
+    QImage image = filledImage(kSize, kBackground, scale);
     QPainter painter(&image);
 
     // The axes are sharp 1-pixel lines; only the ring's marks on the axes are drawn over them.
@@ -151,12 +170,12 @@ QImage drawDisk() {
 
     // Each quadrant counts from the vertical line: 10 next to it, 80 next to the horizontal one.
     QFont font = makeFont("Liberation Serif", 100, true);
-    const qreal scale = kDigitHeight / textPath("0123456789", font).boundingRect().height();
+    const qreal shrink = kDigitHeight / textPath("0123456789", font).boundingRect().height();
     painter.setPen(Qt::NoPen);
     painter.setBrush(kWhite);
     for (int value = 10; value <= 80; value += 10) {
         QPainterPath number = textPath(QString::number(value), font);
-        number = QTransform::fromScale(scale, scale).map(number);
+        number = QTransform::fromScale(shrink, shrink).map(number);
         const QPointF middle = number.boundingRect().center();
         for (const int direction : {value, -value, 180 - value, 180 + value}) {
             painter.drawPath(number.translated(polar(centre, kNumberRadius, direction) - middle));
@@ -178,9 +197,9 @@ constexpr qreal kRayFrom = 8;
 constexpr qreal kRayTo = 12;
 } // namespace lamp
 
-QImage drawLamp() {
+QImage drawLamp(int scale) {
     using namespace lamp;
-    QImage image = filledImage(kSize, kBlack);
+    QImage image = filledImage(kSize, kBlack, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(kCentre + 0.5, kCentre + 0.5);
@@ -199,17 +218,17 @@ QImage drawLamp() {
     }
     painter.end();
 
-    // The dot is set pixel by pixel so that its middle is exactly pure red: a 3 x 3 core and a
-    // darker rim that rounds it to 5 pixels across.
-    for (int dy = -2; dy <= 2; ++dy) {
-        for (int dx = -2; dx <= 2; ++dx) {
-            const int squared = dx * dx + dy * dy;
-            if (squared <= 2)
-                image.setPixelColor(kCentre + dx, kCentre + dy, kRed);
-            else if (squared <= 5)
-                image.setPixelColor(kCentre + dx, kCentre + dy, kDarkRed);
-        }
-    }
+    // The dot is set pixel by pixel so that its middle is exactly pure red: at the scale 1 a
+    // 3 x 3 core and a darker rim that rounds it to 5 pixels across.
+    setPixels(image, [&](QPointF at) -> std::optional<QColor> {
+        const QPointF offset = at - centre;
+        const qreal squared = QPointF::dotProduct(offset, offset);
+        if (squared <= 2.5)
+            return kRed;
+        if (squared <= 5.5)
+            return kDarkRed;
+        return std::nullopt;
+    });
     return image;
 }
 
@@ -237,12 +256,12 @@ QColor towardsWhite(QColor colour, qreal amount) {
     return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
 }
 
-QImage drawBlock(bool upper) {
+QImage drawBlock(bool upper, int scale) {
     using namespace block;
     const qreal centreY = upper ? kUpperCentreY : kLowerCentreY;
     const qreal lightening = upper ? 0.0 : kLowerLightening;
 
-    QImage glass = filledImage(kSize, kBlack);
+    QImage glass = filledImage(kSize, kBlack, scale);
     {
         QPainter painter(&glass);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -276,80 +295,82 @@ QImage drawBlock(bool upper) {
     }
 
     // The shape is decided per pixel centre, so it is exact and mirror-symmetric; pixels on the
-    // curve are darkened by how far the curve cuts into them, which smooths the edge.
-    QImage image = filledImage(kSize, kBlack);
-    for (int y = 0; y < kSize.height(); ++y) {
-        for (int x = 0; x < kSize.width(); ++x) {
-            const qreal distance = std::hypot(x + 0.5 - kAxisX, y + 0.5 - centreY);
-            if (distance > kRadius)
-                continue;
-            const qreal coverage = std::min(1.0, kRadius - distance + 0.5);
-            const QColor colour = glass.pixelColor(x, y);
-            image.setPixelColor(x, y,
-                                QColor(qRound(colour.red() * coverage),
-                                       qRound(colour.green() * coverage),
-                                       qRound(colour.blue() * coverage)));
-        }
-    }
+    // curve are darkened by how far, in pixels, the curve cuts into them, which smooths the edge.
+    QImage image = filledImage(kSize, kBlack, scale);
+    setPixels(image, [&](QPointF at) -> std::optional<QColor> {
+        const qreal distance = std::hypot(at.x() - kAxisX, at.y() - centreY);
+        if (distance > kRadius)
+            return std::nullopt;
+        const qreal coverage = std::min(1.0, (kRadius - distance) * scale + 0.5);
+        const QColor colour = glass.pixelColor(int(at.x() * scale), int(at.y() * scale));
+        return QColor(qRound(colour.red() * coverage), qRound(colour.green() * coverage),
+                      qRound(colour.blue() * coverage));
+    });
     QPainter painter(&image);
     painter.fillRect(0, upper ? kSize.height() - 1 : 0, kSize.width(), 1, kFlatSide);
     return image;
 }
 
-QImage drawUpperBlock() { return drawBlock(true); }
-QImage drawLowerBlock() { return drawBlock(false); }
+QImage drawUpperBlock(int scale) { return drawBlock(true, scale); }
+QImage drawLowerBlock(int scale) { return drawBlock(false, scale); }
 
 // ---------------------------------------------------------------------------------------------
-// Slider thumb: a pointer with its tip (column 5) up. Drawn pixel by pixel from a map, because
-// the drag code and the layout rely on the tip column and on the exact transparent outline.
+// Slider thumb: a pointer with its tip (column 5) up. The drag code and the layout rely on the tip
+// column and on the exact transparent outline, so the thumb is set pixel by pixel from a rule
+// that gives, at the scale 1, this map:
+//     .....B.....    '.' transparent
+//     .....B.....    'B' outline
+//     ....aBa....    'b' outline on the shaded side
+//     ...aBhBa...    'a' antialiasing outside the roof
+//     ..aBhiiBa..    'i' inside
+//     .aBhiiiiBa.    'h' highlight
+//     aBhiiiiiiBa
+//     Bhiiiiiiiib    rows 7 and 8
+//     Biiiiiiiiib    rows 9 to 12
+//     BBBBBBBBBBB    rows 13 and 14
+// At the scale 2 the roof's edges climb one pixel a row, twice as finely.
 
-QImage drawThumb() {
-    // '.' transparent, 'B' outline, 'b' outline on the shaded side, 'a' antialiasing outside the
-    // roof, 'i' inside, 'h' highlight.
-    constexpr std::array<const char*, 15> kMap = {
-        ".....B.....", //
-        ".....B.....", //
-        "....aBa....", //
-        "...aBhBa...", //
-        "..aBhiiBa..", //
-        ".aBhiiiiBa.", //
-        "aBhiiiiiiBa", //
-        "Bhiiiiiiiib", //
-        "Bhiiiiiiiib", //
-        "Biiiiiiiiib", //
-        "Biiiiiiiiib", //
-        "Biiiiiiiiib", //
-        "Biiiiiiiiib", //
-        "BBBBBBBBBBB", //
-        "BBBBBBBBBBB", //
-    };
-    QImage image(11, 15, QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            QColor colour;
-            switch (kMap[static_cast<size_t>(y)][x]) {
-            case 'B':
-                colour = QColor(150, 170, 226);
-                break;
-            case 'b':
-                colour = QColor(140, 160, 220);
-                break;
-            case 'a':
-                colour = QColor(200, 212, 242);
-                break;
-            case 'i':
-                colour = QColor(210, 234, 250);
-                break;
-            case 'h':
-                colour = QColor(230, 238, 246);
-                break;
-            default:
-                colour = QColor(0, 0, 0, 0);
-                break;
-            }
-            image.setPixelColor(x, y, colour);
-        }
+namespace thumb {
+constexpr QSize kSize{11, 15};
+constexpr qreal kAxisX = 5.5; // the middle of the tip column
+constexpr int kRoofTop = 2;
+constexpr int kBodyTop = 7;
+constexpr int kBottomTop = 13;
+constexpr QColor kOutline{150, 170, 226};
+constexpr QColor kShadedOutline{140, 160, 220};
+constexpr QColor kAntialiasing{200, 212, 242};
+constexpr QColor kInside{210, 234, 250};
+constexpr QColor kHighlight{230, 238, 246};
+} // namespace thumb
+
+std::optional<QColor> thumbColourAt(QPointF at) {
+    using namespace thumb;
+    const qreal fromAxis = std::abs(at.x() - kAxisX);
+    if (at.y() < kRoofTop)
+        return fromAxis <= 0.5 ? std::optional(kOutline) : std::nullopt;
+    if (at.y() < kBodyTop) {
+        // The roof widens by one pixel each side per row; inward from its edge lie the
+        // antialiasing, the outline and, on the lit side, the highlight.
+        const qreal halfWidth = at.y() - 1.5;
+        const qreal inward = halfWidth - fromAxis;
+        if (inward < 0)
+            return std::nullopt;
+        if (inward < 0.5)
+            return kAntialiasing;
+        if (inward < 1.5)
+            return kOutline;
+        return inward < 2.5 && at.x() < kAxisX + 0.5 ? kHighlight : kInside;
     }
+    if (at.y() >= kBottomTop || at.x() < 1)
+        return kOutline;
+    if (at.x() >= kSize.width() - 1)
+        return kShadedOutline;
+    return at.y() < kBodyTop + 2 && at.x() < 2 ? kHighlight : kInside;
+}
+
+QImage drawThumb(int scale) {
+    QImage image = filledImage(thumb::kSize, Qt::transparent, scale, QImage::Format_ARGB32);
+    setPixels(image, thumbColourAt);
     return image;
 }
 
@@ -433,15 +454,16 @@ QImage scaleCharacter(QChar character, const QFont& font) {
 }
 
 // Characters set side by side with fixed gaps: two pixels between digits, one on each side of a
-// decimal point, which keeps "1.0" narrow enough to centre over the first mark.
-QImage scaleLabel(const QString& text, const QFont& font) {
+// decimal point, which keeps "1.0" narrow enough to centre over the first mark; twice as much at
+// the scale 2.
+QImage scaleLabel(const QString& text, const QFont& font, int scale) {
     std::vector<QImage> characters;
     int width = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         characters.push_back(scaleCharacter(text[i], font));
         width += characters.back().width();
         if (i > 0)
-            width += text[i] == '.' || text[i - 1] == '.' ? 1 : 2;
+            width += (text[i] == '.' || text[i - 1] == '.' ? 1 : 2) * scale;
     }
     QImage label(width, characters.front().height(), QImage::Format_ARGB32);
     label.fill(Qt::transparent);
@@ -449,7 +471,7 @@ QImage scaleLabel(const QString& text, const QFont& font) {
     int x = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (i > 0)
-            x += text[i] == '.' || text[i - 1] == '.' ? 1 : 2;
+            x += (text[i] == '.' || text[i - 1] == '.' ? 1 : 2) * scale;
         const QImage& character = characters[static_cast<size_t>(i)];
         painter.drawImage(x, 0, character);
         x += character.width();
@@ -457,18 +479,18 @@ QImage scaleLabel(const QString& text, const QFont& font) {
     return label;
 }
 
-// The largest pixel size at which the digits of this face are kDigitHeight rows tall; the larger
-// sizes draw rounder digits.
-QFont scaleFont() {
+// The largest pixel size at which the digits of this face are kDigitHeight rows tall at the
+// scale; the larger sizes draw rounder digits.
+QFont scaleFont(int scale) {
     std::optional<QFont> chosen;
-    for (int pixelSize = 8; pixelSize < 30; ++pixelSize) {
+    for (int pixelSize = 8 * scale; pixelSize < 30 * scale; ++pixelSize) {
         QFont font("Liberation Sans");
         font.setPixelSize(pixelSize);
         font.setStyleStrategy(QFont::NoAntialias);
-        const int height = inkBox(scaleLabel("0123456789", font), isOpaque).height();
-        if (height > scale::kDigitHeight)
+        const int height = inkBox(scaleLabel("0123456789", font, scale), isOpaque).height();
+        if (height > scale::kDigitHeight * scale)
             break;
-        if (height == scale::kDigitHeight)
+        if (height == scale::kDigitHeight * scale)
             chosen = font;
     }
     if (!chosen)
@@ -476,46 +498,56 @@ QFont scaleFont() {
     return *chosen;
 }
 
-QImage drawScale(const ScaleLayout& layout) {
+// Drawn in the pixels of the scale: the numbers are set pixel by pixel.
+QImage drawScale(const ScaleLayout& layout, int scale) {
     using namespace scale;
-    QImage image =
-        filledImage(QSize(layout.width, kHeight), Qt::transparent, QImage::Format_ARGB32);
+    QImage image = filledImage(QSize(layout.width, kHeight) * scale, Qt::transparent, 1,
+                               QImage::Format_ARGB32);
     QPainter painter(&image);
+    const auto fill = [&](int left, int top, int width, int height, QColor colour) {
+        painter.fillRect(left * scale, top * scale, width * scale, height * scale, colour);
+    };
     for (int k = 0; k < layout.markCount; ++k) {
         const int x = kFirstMarkX + k * layout.markSpacing;
         const int top = k % layout.marksPerLong == 0     ? kLongMarkTop
                         : k % layout.marksPerMedium == 0 ? kMediumMarkTop
                                                          : kShortMarkTop;
-        painter.fillRect(x, top, 1, kMarkBottom - top + 1, kInk);
+        fill(x, top, 1, kMarkBottom - top + 1, kInk);
     }
-    painter.fillRect(0, kBaseRow, layout.width, 1, kBaseLine);
+    fill(0, kBaseRow, layout.width, 1, kBaseLine);
 
-    const QFont font = scaleFont();
+    const QFont font = scaleFont(scale);
     for (size_t i = 0; i < layout.numbers.size(); ++i) {
-        const QImage label = scaleLabel(layout.numbers[i], font);
+        const QImage label = scaleLabel(layout.numbers[i], font, scale);
         const QRect ink = inkBox(label, isOpaque);
         const int markX =
             kFirstMarkX + static_cast<int>(i) * layout.marksPerLong * layout.markSpacing;
-        const int left = markX - (ink.width() - 1) / 2;
-        if (left < 0 || left + ink.width() > layout.width)
-            qFatal("scale number %s does not fit", qPrintable(layout.numbers[i]));
-        painter.drawImage(QPoint(left, kDigitTop), label, ink);
+        // The ink's middle over the middle of the mark's pixels, half a pixel right if need be;
+        // at the scale 2 the first number of the index scale is a pixel too wide for that and
+        // stays at the picture's edge.
+        const int centred = (2 * markX * scale + scale - ink.width() + 1) / 2;
+        const int left = std::clamp(centred, 0, image.width() - ink.width());
+        painter.drawImage(QPoint(left, kDigitTop * scale), label, ink);
     }
     return image;
 }
 
-QImage drawAngleScale() {
+QImage drawAngleScale(int scale) {
     return drawScale(
-        {467, 5, 91, 5, 10, {"0", "10", "20", "30", "40", "50", "60", "70", "80", "90"}});
+        {467, 5, 91, 5, 10, {"0", "10", "20", "30", "40", "50", "60", "70", "80", "90"}}, scale);
 }
 
-QImage drawIndexScale() { return drawScale({318, 10, 31, 5, 10, {"1.0", "1.5", "2.0", "2.5"}}); }
+QImage drawIndexScale(int scale) {
+    return drawScale({318, 10, 31, 5, 10, {"1.0", "1.5", "2.0", "2.5"}}, scale);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Greek glyphs of the worksheet. The holders make pure white transparent, so white is stored as
 // alpha 0. The letter is scaled into its ink box and the box is checked on the rendered pixels.
 
-QImage drawGlyph(QChar letter, QSize size, QRect wantedInk) {
+QImage drawGlyph(QChar letter, QSize size, QRect inkBoxAtOne, int scale) {
+    // The fit is made in the pixels of the scale.
+    const QRect wantedInk(inkBoxAtOne.topLeft() * scale, inkBoxAtOne.size() * scale);
     const QPainterPath outline =
         textPath(QString(letter), makeFont("DejaVu Serif", 400, false, true));
     const QRectF bounds = outline.boundingRect();
@@ -527,7 +559,7 @@ QImage drawGlyph(QChar letter, QSize size, QRect wantedInk) {
     // curve still rounds to white there, narrow it while ink spills over.
     QRectF target(wantedInk.x(), wantedInk.y(), wantedInk.width(), wantedInk.height());
     for (int attempt = 0; attempt < 60; ++attempt) {
-        QImage image = filledImage(size, kWhite);
+        QImage image = filledImage(size * scale, kWhite);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         QTransform fit;
@@ -561,11 +593,11 @@ QImage drawGlyph(QChar letter, QSize size, QRect wantedInk) {
     qFatal("glyph %s does not fit its ink box", qPrintable(QString(letter)));
 }
 
-QImage drawGlyphAlpha() {
-    return drawGlyph(QChar(0x03B1), {27, 24}, QRect(QPoint(4, 5), QPoint(22, 18)));
+QImage drawGlyphAlpha(int scale) {
+    return drawGlyph(QChar(0x03B1), {27, 24}, QRect(QPoint(4, 5), QPoint(22, 18)), scale);
 }
-QImage drawGlyphBeta() {
-    return drawGlyph(QChar(0x03B2), {27, 34}, QRect(QPoint(2, 4), QPoint(22, 30)));
+QImage drawGlyphBeta(int scale) {
+    return drawGlyph(QChar(0x03B2), {27, 34}, QRect(QPoint(2, 4), QPoint(22, 30)), scale);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -578,7 +610,7 @@ constexpr qreal kRightLimit = 510;
 constexpr QPointF kShadowOffset{2.5, 2.5};
 } // namespace title
 
-QImage drawTitle() {
+QImage drawTitle(int scale) {
     using namespace title;
     struct Line {
         QString text;
@@ -592,26 +624,26 @@ QImage drawTitle() {
     for (const Line& line : lines) {
         const QPainterPath big = textPath(line.text, makeFont("Liberation Sans", 200, true));
         const QRectF bounds = big.boundingRect();
-        const qreal scale = (line.inkBottom - line.inkTop) / bounds.height();
+        const qreal shrink = (line.inkBottom - line.inkTop) / bounds.height();
         // Condensed only if the line would not fit otherwise.
-        const qreal squeeze = std::min(1.0, (kRightLimit - kLeft) / (bounds.width() * scale));
+        const qreal squeeze = std::min(1.0, (kRightLimit - kLeft) / (bounds.width() * shrink));
         QTransform fit;
         fit.translate(kLeft, line.inkTop);
-        fit.scale(scale * squeeze, scale);
+        fit.scale(shrink * squeeze, shrink);
         fit.translate(-bounds.left(), -bounds.top());
         paths.push_back(fit.map(big));
     }
 
-    QImage shadow = filledImage(kSize, Qt::transparent, QImage::Format_ARGB32_Premultiplied);
+    QImage shadow = filledImage(kSize, Qt::transparent, scale, QImage::Format_ARGB32_Premultiplied);
     {
         QPainter painter(&shadow);
         painter.setRenderHint(QPainter::Antialiasing);
         for (const QPainterPath& path : paths)
             painter.fillPath(path.translated(kShadowOffset), QColor(40, 50, 70, 120));
     }
-    blur(shadow, 1);
+    blur(shadow, scale);
 
-    QImage image = filledImage(kSize, kWhite);
+    QImage image = filledImage(kSize, kWhite, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.drawImage(0, 0, shadow);
@@ -903,9 +935,9 @@ void drawGlassBody(QPainter& painter, bool front) {
     painter.drawArc(glassEllipse(kRimY), 200 * 16, 35 * 16);
 }
 
-QImage drawPhoto() {
+QImage drawPhoto(int scale) {
     using namespace photo;
-    QImage image = filledImage(kSize, kWhite);
+    QImage image = filledImage(kSize, kWhite, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     drawWall(painter);
@@ -1056,9 +1088,9 @@ qreal drawParagraphs(QPainter& painter, qreal top, const QString& html) {
     return document.size().height();
 }
 
-QImage drawProcedure() {
+QImage drawProcedure(int scale) {
     using namespace procedure;
-    QImage image = filledImage(kSize, kPaper);
+    QImage image = filledImage(kSize, kPaper, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -1142,30 +1174,47 @@ QImage drawProcedure() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Window icon: the photograph, small, on a dark ground inside a thin pale-green frame.
+// Window icon: the photograph, small, on a dark ground inside a thin pale-green frame. Drawn at
+// any size in pixels: the places below are those of the 48-pixel icon, and the frame stays a
+// line about a 48th of the icon wide, at least one pixel.
 
 namespace icon {
-constexpr QSize kSize{48, 48};
+constexpr int kSide = 48;
 constexpr QColor kGround{24, 28, 36};
 constexpr QColor kFrame{178, 226, 170};
 constexpr QRect kPictureArea{4, 3, 40, 42};
+constexpr QRect kGlassInPhoto{18, 0, 140, 196};
+constexpr std::array kDesktopSizes = {16, 22, 24, 32, 48, 64, 128, 256};
 } // namespace icon
 
-QImage drawIcon() {
+QImage drawIconOfSide(int side) {
     using namespace icon;
-    QImage image = filledImage(kSize, kGround);
-    // The glass, cropped from the photograph so that it fills the little picture.
-    const QImage glass = drawPhoto().copy(QRect(18, 0, 140, 196));
-    const QImage small =
-        glass.scaled(kPictureArea.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage image = filledImage(QSize(side, side), kGround);
+    const qreal stretch = qreal(side) / kSide;
+    // The glass, cropped from the photograph so that it fills the little picture; from the
+    // photograph at 2 for icons larger than the photograph's detail at 1.
+    const int photoScale = side > kSide ? 2 : 1;
+    const QImage glass =
+        drawPhoto(photoScale)
+            .copy(QRect(kGlassInPhoto.topLeft() * photoScale, kGlassInPhoto.size() * photoScale));
+    const QRect area((QPointF(kPictureArea.topLeft()) * stretch).toPoint(),
+                     (QSizeF(kPictureArea.size()) * stretch).toSize());
+    QImage small = glass.scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    small.setDevicePixelRatio(1);
     QPainter painter(&image);
-    painter.drawImage(kPictureArea.topLeft() + QPoint((kPictureArea.width() - small.width()) / 2,
-                                                      (kPictureArea.height() - small.height()) / 2),
+    painter.drawImage(area.topLeft() + QPoint((area.width() - small.width()) / 2,
+                                              (area.height() - small.height()) / 2),
                       small);
-    painter.setPen(kFrame);
-    painter.drawRect(QRect(1, 1, kSize.width() - 3, kSize.height() - 3));
+    const int line = std::max(1, qRound(stretch));
+    const int length = side - 2 * line;
+    painter.fillRect(line, line, length, line, kFrame);
+    painter.fillRect(line, side - 2 * line, length, line, kFrame);
+    painter.fillRect(line, line, line, length, kFrame);
+    painter.fillRect(side - 2 * line, line, line, length, kFrame);
     return image;
 }
+
+QImage drawIcon(int scale) { return drawIconOfSide(icon::kSide * scale); }
 
 // An ICO file with one 24-bit image and an all-zero 1-bit mask: fully opaque everywhere, and
 // readable by every version of Windows without a PNG payload.
@@ -1200,24 +1249,24 @@ QByteArray icoFile(const QImage& picture) {
 // ---------------------------------------------------------------------------------------------
 
 struct Picture {
-    const char* fileName;
-    QImage (*draw)();
+    const char* name; // of the file, without ".png"
+    QImage (*draw)(int scale);
 };
 
 constexpr std::array kPictures = {
-    Picture{"disk.png", drawDisk},
-    Picture{"lamp.png", drawLamp},
-    Picture{"block_upper.png", drawUpperBlock},
-    Picture{"block_lower.png", drawLowerBlock},
-    Picture{"thumb.png", drawThumb},
-    Picture{"scale_angle.png", drawAngleScale},
-    Picture{"scale_index.png", drawIndexScale},
-    Picture{"glyph_alpha.png", drawGlyphAlpha},
-    Picture{"glyph_beta.png", drawGlyphBeta},
-    Picture{"title.png", drawTitle},
-    Picture{"photo.png", drawPhoto},
-    Picture{"procedure.png", drawProcedure},
-    Picture{"icon.png", drawIcon},
+    Picture{"disk", drawDisk},
+    Picture{"lamp", drawLamp},
+    Picture{"block_upper", drawUpperBlock},
+    Picture{"block_lower", drawLowerBlock},
+    Picture{"thumb", drawThumb},
+    Picture{"scale_angle", drawAngleScale},
+    Picture{"scale_index", drawIndexScale},
+    Picture{"glyph_alpha", drawGlyphAlpha},
+    Picture{"glyph_beta", drawGlyphBeta},
+    Picture{"title", drawTitle},
+    Picture{"photo", drawPhoto},
+    Picture{"procedure", drawProcedure},
+    Picture{"icon", drawIcon},
 };
 
 // An opaque picture of at most 256 colours is stored with a palette: the same pixels, and
@@ -1250,15 +1299,28 @@ int main(int argc, char* argv[]) {
         err << "no such folder: " << folder.path() << '\n';
         return 1;
     }
+    const auto save = [&](const QImage& image, const QString& path) {
+        if (forStorage(image).save(path, "PNG"))
+            return true;
+        err << "cannot write " << path << '\n';
+        return false;
+    };
     for (const Picture& picture : kPictures) {
-        const QString path = folder.filePath(picture.fileName);
-        if (!forStorage(picture.draw()).save(path, "PNG")) {
-            err << "cannot write " << path << '\n';
+        const QString name = QString::fromLatin1(picture.name);
+        if (!save(picture.draw(1), folder.filePath(name + ".png")) ||
+            !save(picture.draw(2), folder.filePath(name + "@2x.png")))
             return 1;
-        }
+    }
+    if (!folder.exists("hicolor") && !folder.mkdir("hicolor")) {
+        err << "cannot make " << folder.filePath("hicolor") << '\n';
+        return 1;
+    }
+    for (const int side : icon::kDesktopSizes) {
+        if (!save(drawIconOfSide(side), folder.filePath(QString("hicolor/%1x%1.png").arg(side))))
+            return 1;
     }
     QFile ico(folder.filePath("icon.ico"));
-    if (!ico.open(QIODevice::WriteOnly) || ico.write(icoFile(drawIcon())) < 0) {
+    if (!ico.open(QIODevice::WriteOnly) || ico.write(icoFile(drawIcon(1))) < 0) {
         err << "cannot write " << ico.fileName() << '\n';
         return 1;
     }
