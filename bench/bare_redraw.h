@@ -2,7 +2,7 @@
 // surface and copying the disk onto it, painted as the diagram's canvas paints.
 #pragma once
 
-#include "mainUnit.h"
+#include "app/mainUnit.h"
 
 #include <QPainter>
 

@@ -4,9 +4,9 @@
 // sent to the thumb after a press on it, its handler, the redraw, and the repaint of the window
 // (the diagram, the angle's edit and the thumb). Both are timed in the same run, interleaved,
 // so a busy machine slows both alike and the ratio stays stable.
+#include "app/mainUnit.h"
 #include "bare_redraw.h"
 #include "bench_timing.h"
-#include "mainUnit.h"
 
 #include <QApplication>
 #include <QMouseEvent>

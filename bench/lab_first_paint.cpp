@@ -1,6 +1,6 @@
 // The lab's start-up exactly as its own main() does it, ending after the window's first paint:
 // what bench_startup times.
-#include "mainUnit.h"
+#include "app/mainUnit.h"
 #include "quit_after_first_paint.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 // may only raise ConversionError; a well-formed text with a short mantissa must give the
 // correctly rounded value. FormatDecimal takes any finite value and must write a well-formed
 // text that reads back to the value within half a unit of its last kept digit.
-#include "decimal_text.h"
-#include "extended.h"
-#include "program_errors.h"
+#include "experiment/decimal_text.h"
+#include "experiment/extended.h"
+#include "experiment/program_errors.h"
 
 #include <QRegularExpression>
 #include <QString>

@@ -2,11 +2,11 @@
 // or none, and whatever an earlier redraw left in the experiment state. Only the program's four
 // errors may escape, each with its exact message, and every pen the diagram sets must be one a
 // canvas can use.
-#include "decimal_text.h"
-#include "experiment_state.h"
-#include "program_errors.h"
-#include "ray_diagram.h"
-#include "slider.h"
+#include "experiment/decimal_text.h"
+#include "experiment/experiment_state.h"
+#include "experiment/program_errors.h"
+#include "experiment/ray_diagram.h"
+#include "experiment/slider.h"
 
 #include <QLatin1String>
 #include <QString>

@@ -2,7 +2,7 @@
 // line, so that tests can state a redraw exactly.
 #pragma once
 
-#include "ray_diagram.h"
+#include "experiment/ray_diagram.h"
 
 #include <QList>
 #include <QString>

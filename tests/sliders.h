@@ -1,8 +1,8 @@
 // The window's three sliders, each a thumb with the edit that shows its value.
 #pragma once
 
-#include "mainUnit.h"
-#include "slider.h"
+#include "app/mainUnit.h"
+#include "experiment/slider.h"
 
 enum class Slider { Angle, N1, N2 };
 

@@ -1,7 +1,7 @@
 // The lab without a mouse: Enter on the buttons, the sliders stepped from their edits, and what a
 // screen reader finds: the thumbs as sliders, the verdict and the check button's caption.
-#include "mainUnit.h"
-#include "slider_thumb.h"
+#include "app/mainUnit.h"
+#include "app/slider_thumb.h"
 #include "sliders.h"
 
 #include <QAccessible>

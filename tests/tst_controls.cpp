@@ -1,7 +1,7 @@
 // The angle and index thumbs dragged with the mouse and the side buttons clicked, on the shown
 // window: positions, edit texts, alfa, the redraws they cause and the pixels drawn.
-#include "mainUnit.h"
-#include "slider_thumb.h"
+#include "app/mainUnit.h"
+#include "app/slider_thumb.h"
 #include "sliders.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Decimal texts of the window and the checked extended arithmetic behind them.
-#include "decimal_text.h"
-#include "extended.h"
-#include "program_errors.h"
-#include "slider.h"
+#include "experiment/decimal_text.h"
+#include "experiment/extended.h"
+#include "experiment/program_errors.h"
+#include "experiment/slider.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The window's layout: every component in its place, the stacking of overlapping ones, the tab
 // cycle, the window's own flags and a sample of fonts.
-#include "mainUnit.h"
+#include "app/mainUnit.h"
 
 #include <QApplication>
 #include <QRegularExpression>

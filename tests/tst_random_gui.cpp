@@ -3,8 +3,8 @@
 // into every edit, page switches, and now and then the real error box. After every event the
 // window must still hold together. LAB_RANDOM_SEED and LAB_RANDOM_EVENTS override the seed and
 // the number of events; a failure names the seed, the event and what the event did.
-#include "mainUnit.h"
-#include "slider_thumb.h"
+#include "app/mainUnit.h"
+#include "app/slider_thumb.h"
 #include "sliders.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The ray diagram, stated exactly through a canvas that records every line and picture.
-#include "experiment_state.h"
-#include "program_errors.h"
-#include "ray_diagram.h"
+#include "experiment/experiment_state.h"
+#include "experiment/program_errors.h"
+#include "experiment/ray_diagram.h"
+#include "experiment/slider.h"
 #include "recording_canvas.h"
-#include "slider.h"
 
 #include <QTest>
 #include <numbers>

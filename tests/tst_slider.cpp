@@ -1,6 +1,6 @@
 // The slider arithmetic on its own: where a dragged thumb comes to rest, and the value of a
 // place and the place of a value.
-#include "slider.h"
+#include "experiment/slider.h"
 
 #include <QTest>
 #include <climits>

@@ -1,6 +1,6 @@
 // The window as a user meets it: start-up, pages, the error box and the calculator.
-#include "application_setup.h"
-#include "mainUnit.h"
+#include "app/application_setup.h"
+#include "app/mainUnit.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // The worksheet as the student uses it: keys typed into the five fields, and the answer check
 // under them with its verdict.
-#include "mainUnit.h"
+#include "app/mainUnit.h"
 
 #include <QApplication>
 #include <QClipboard>

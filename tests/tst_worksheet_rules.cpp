@@ -1,8 +1,8 @@
 // The worksheet's rules on their own: which typed character gets into a field, the expected
 // answer n2 / n1 and the verdict on the student's answer.
-#include "answer_check.h"
-#include "entry_filter.h"
-#include "program_errors.h"
+#include "experiment/program_errors.h"
+#include "worksheet/answer_check.h"
+#include "worksheet/entry_filter.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "calculator.h"
+#include "app/calculator.h"
 
 #include <QProcess>
 #include <QStandardPaths>

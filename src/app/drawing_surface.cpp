@@ -1,4 +1,4 @@
-#include "drawing_surface.h"
+#include "app/drawing_surface.h"
 
 #include <QPaintEvent>
 #include <QPainter>

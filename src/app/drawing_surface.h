@@ -5,8 +5,8 @@
 // scale.
 #pragma once
 
-#include "picture_holder.h"
-#include "ray_diagram.h"
+#include "app/picture_holder.h"
+#include "experiment/ray_diagram.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "error_guard.h"
+#include "app/error_guard.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // the program goes on with the next event. Exceptions never unwind through Qt's own frames.
 #pragma once
 
-#include "program_errors.h"
+#include "experiment/program_errors.h"
 
 #include <QString>
 #include <QWidget>

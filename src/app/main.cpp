@@ -1,5 +1,5 @@
-#include "application_setup.h"
-#include "mainUnit.h"
+#include "app/application_setup.h"
+#include "app/mainUnit.h"
 
 #include <QApplication>
 

@@ -1,13 +1,13 @@
-#include "mainUnit.h"
+#include "app/mainUnit.h"
 
-#include "answer_check.h"
-#include "calculator.h"
-#include "entry_filter.h"
-#include "ray_diagram.h"
-#include "slider.h"
-#include "surface_canvas.h"
-#include "typed_text.h"
-#include "window_palette.h"
+#include "app/calculator.h"
+#include "app/surface_canvas.h"
+#include "app/typed_text.h"
+#include "app/window_palette.h"
+#include "experiment/ray_diagram.h"
+#include "experiment/slider.h"
+#include "worksheet/answer_check.h"
+#include "worksheet/entry_filter.h"
 
 #include <QGuiApplication>
 #include <QIcon>

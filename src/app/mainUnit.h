@@ -3,9 +3,9 @@
 // inside the error guard, and in Paint_st, the ray diagram.
 #pragma once
 
-#include "error_guard.h"
-#include "experiment_state.h"
-#include "slider.h"
+#include "app/error_guard.h"
+#include "experiment/experiment_state.h"
+#include "experiment/slider.h"
 #include "ui_mainUnit.h"
 
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "picture_holder.h"
+#include "app/picture_holder.h"
 
 #include <QFileInfo>
 #include <QImageReader>

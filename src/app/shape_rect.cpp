@@ -1,4 +1,4 @@
-#include "shape_rect.h"
+#include "app/shape_rect.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "slider_thumb.h"
+#include "app/slider_thumb.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>

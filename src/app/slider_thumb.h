@@ -2,8 +2,8 @@
 // technology sees it as a slider whose value is the text of its edit.
 #pragma once
 
-#include "picture_holder.h"
-#include "slider.h"
+#include "app/picture_holder.h"
+#include "experiment/slider.h"
 
 class QLineEdit;
 

@@ -1,4 +1,4 @@
-#include "surface_canvas.h"
+#include "app/surface_canvas.h"
 
 SurfaceCanvas::SurfaceCanvas(DrawingSurface& surface)
     : m_surface(surface), m_painter(&surface.imageToDrawOn()),

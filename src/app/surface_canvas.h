@@ -3,8 +3,8 @@
 // when the canvas goes, finished or not, the surface is shown again.
 #pragma once
 
-#include "drawing_surface.h"
-#include "ray_diagram.h"
+#include "app/drawing_surface.h"
+#include "experiment/ray_diagram.h"
 
 #include <QPainter>
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "typed_text.h"
+#include "app/typed_text.h"
 
 std::optional<QString> typedText(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     // Ctrl and Alt together are AltGr on some keyboards, which types characters.

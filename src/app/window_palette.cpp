@@ -1,4 +1,4 @@
-#include "window_palette.h"
+#include "app/window_palette.h"
 
 QPalette classicPalette() {
     const QColor white(255, 255, 255);

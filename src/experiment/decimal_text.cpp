@@ -1,6 +1,6 @@
-#include "decimal_text.h"
+#include "experiment/decimal_text.h"
 
-#include "program_errors.h"
+#include "experiment/program_errors.h"
 
 #include <array>
 #include <cmath>

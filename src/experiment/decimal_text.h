@@ -1,7 +1,7 @@
 // Numbers as the window shows them: decimal texts with a comma, whatever the regional settings.
 #pragma once
 
-#include "extended.h"
+#include "experiment/extended.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "extended.h"
+#include "experiment/extended.h"
 
-#include "program_errors.h"
+#include "experiment/program_errors.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "ray_diagram.h"
+#include "experiment/ray_diagram.h"
 
-#include "decimal_text.h"
-#include "extended.h"
+#include "experiment/decimal_text.h"
+#include "experiment/extended.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 // canvas interface so that the drawing can be recorded as well as painted.
 #pragma once
 
-#include "experiment_state.h"
-#include "rgb.h"
+#include "experiment/experiment_state.h"
+#include "experiment/rgb.h"
 
 #include <QString>
 

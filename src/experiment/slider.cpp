@@ -1,7 +1,7 @@
-#include "slider.h"
+#include "experiment/slider.h"
 
-#include "decimal_text.h"
-#include "extended.h"
+#include "experiment/decimal_text.h"
+#include "experiment/extended.h"
 
 #include <algorithm>
 #include <cmath>

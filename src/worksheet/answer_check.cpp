@@ -1,7 +1,7 @@
-#include "answer_check.h"
+#include "worksheet/answer_check.h"
 
-#include "decimal_text.h"
-#include "extended.h"
+#include "experiment/decimal_text.h"
+#include "experiment/extended.h"
 
 QString expectedAnswer(double n1, double n2) { return FormatDecimal(checked::divide(n2, n1), 2); }
 

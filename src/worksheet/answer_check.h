@@ -1,7 +1,7 @@
 // The check of the student's relative refractive index against n2 / n1.
 #pragma once
 
-#include "rgb.h"
+#include "experiment/rgb.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "entry_filter.h"
+#include "worksheet/entry_filter.h"
 
 char32_t filterTypedCharacter(char32_t typed, const QString& currentText) {
     constexpr char32_t kBackspace = 8;
