@@ -1,13 +1,15 @@
 // The variables of the experiment, one set for the whole run; never reset.
 #pragma once
 
+#include "experiment/diagram_geometry.h"
+
 #include <cstdint>
 
 struct ExperimentState {
     // Point of incidence on the drawing surface (the disk's centre) and the lamp's radius.
-    std::int32_t x0 = 267;
-    std::int32_t y0 = 266;
-    std::int32_t R = 234;
+    std::int32_t x0 = diagram::kIncidenceX;
+    std::int32_t y0 = diagram::kIncidenceY;
+    std::int32_t R = diagram::kLampRadius;
 
     double alfa = 0.0; // angle of incidence, radians; written only by the angle slider
 

@@ -1,6 +1,7 @@
 #include "experiment/ray_diagram.h"
 
 #include "experiment/decimal_text.h"
+#include "experiment/diagram_geometry.h"
 #include "experiment/extended.h"
 
 #include <cmath>
@@ -15,14 +16,13 @@ constexpr int kNormalWidth = 1;
 constexpr int kNormalLength = 70;
 // Longer than the way from the point of incidence to any corner: such rays leave the surface.
 constexpr int kRayLength = 600;
-constexpr int kDiskLeft = 10;
-constexpr int kDiskTop = 10;
-// The lamp picture's centre pixel is (13, 13); it is drawn one row above the lamp's centre.
-constexpr int kLampPictureLeft = 13;
-constexpr int kLampPictureTop = 14;
-// Each block picture is 142 wide and 71 high, symmetric about the normal.
-constexpr int kBlockHalfWidth = 71;
-constexpr int kBlockFlatRow = 70;
+using diagram::kBlockFlatRow;
+using diagram::kBlockHalfWidth;
+using diagram::kDiskLeft;
+using diagram::kDiskTop;
+// The lamp picture is drawn one row above the lamp's centre.
+constexpr int kLampPictureLeft = diagram::kLampCentre;
+constexpr int kLampPictureTop = diagram::kLampCentre + 1;
 
 struct Point {
     int x;

@@ -7,6 +7,8 @@
 // of the scale 1, and holds at 2 in doubled coordinates; the rest is artwork. The window icon is
 // also drawn in the sizes a desktop asks for, into hicolor/.
 
+#include "experiment/diagram_geometry.h"
+
 #include <QByteArray>
 #include <QDataStream>
 #include <QDir>
@@ -135,8 +137,8 @@ void blur(QImage& image, int radius) {
 
 namespace disk {
 constexpr QSize kSize{515, 516};
-constexpr int kCentreX = 257;
-constexpr int kCentreY = 256;
+constexpr int kCentreX = diagram::kDiskCentreX;
+constexpr int kCentreY = diagram::kDiskCentreY;
 constexpr qreal kInnerRadius = 197;
 constexpr qreal kOuterRadius = 209;
 constexpr qreal kLongMarkRadius = 189;
@@ -188,8 +190,8 @@ QImage drawDisk(int scale) {
 // Lamp: red dot in a white ring with eight rays; the diagram code centres it on the lamp's place.
 
 namespace lamp {
-constexpr QSize kSize{27, 27};
-constexpr int kCentre = 13;
+constexpr int kCentre = diagram::kLampCentre;
+constexpr QSize kSize{2 * kCentre + 1, 2 * kCentre + 1};
 constexpr QColor kRed{255, 0, 0};
 constexpr QColor kDarkRed{176, 0, 0};
 constexpr qreal kRingRadius = 6.5;
@@ -237,9 +239,9 @@ QImage drawLamp(int scale) {
 // the boundary of the media and their axis (between columns 70 and 71) on the normal.
 
 namespace block {
-constexpr QSize kSize{142, 71};
-constexpr qreal kRadius = 71;
-constexpr qreal kAxisX = 71.0;
+constexpr QSize kSize{2 * diagram::kBlockHalfWidth, diagram::kBlockHalfWidth};
+constexpr qreal kRadius = diagram::kBlockHalfWidth;
+constexpr qreal kAxisX = diagram::kBlockHalfWidth;
 // Height of the disk's centre: the far row is covered over columns 61..80 on the upper block and
 // 59..82 on the lower one.
 constexpr qreal kUpperCentreY = 70.8;
