@@ -90,30 +90,16 @@ void DecimalTextTest::formatsRatiosOfIndexTexts_data() {
     QTest::addColumn<QString>("n1");
     QTest::addColumn<QString>("n2");
     QTest::addColumn<QString>("ratio");
-    QTest::newRow("2,25/2,00") << "2,00"
-                               << "2,25"
-                               << "1,13";
-    QTest::newRow("1,80/1,60") << "1,60"
-                               << "1,80"
-                               << "1,12";
-    QTest::newRow("2,01/2,00") << "2,00"
-                               << "2,01"
-                               << "1,00";
-    QTest::newRow("2,19/1,20") << "1,20"
-                               << "2,19"
-                               << "1,83";
-    QTest::newRow("1,74/2,40") << "2,40"
-                               << "1,74"
-                               << "0,73";
-    QTest::newRow("1,00/1,60") << "1,60"
-                               << "1,00"
-                               << "0,62";
-    QTest::newRow("1,00/2,50") << "2,50"
-                               << "1,00"
-                               << "0,40";
-    QTest::newRow("2,50/1,00") << "1,00"
-                               << "2,50"
-                               << "2,50";
+    // clang-format off
+    QTest::newRow("2,25/2,00") << "2,00" << "2,25" << "1,13";
+    QTest::newRow("1,80/1,60") << "1,60" << "1,80" << "1,12";
+    QTest::newRow("2,01/2,00") << "2,00" << "2,01" << "1,00";
+    QTest::newRow("2,19/1,20") << "1,20" << "2,19" << "1,83";
+    QTest::newRow("1,74/2,40") << "2,40" << "1,74" << "0,73";
+    QTest::newRow("1,00/1,60") << "1,60" << "1,00" << "0,62";
+    QTest::newRow("1,00/2,50") << "2,50" << "1,00" << "0,40";
+    QTest::newRow("2,50/1,00") << "1,00" << "2,50" << "2,50";
+    // clang-format on
 }
 
 void DecimalTextTest::formatsRatiosOfIndexTexts() {

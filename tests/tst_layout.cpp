@@ -302,18 +302,14 @@ void LayoutTest::thumbTipsPointAtTheEndMarks_data() {
     QTest::addColumn<QString>("thumb");
     QTest::addColumn<QString>("scale");
     QTest::addColumn<int>("left");
-    QTest::newRow("angle at 0") << "Img_polz"
-                                << "Image6" << 65;
-    QTest::newRow("angle at 90") << "Img_polz"
-                                 << "Image6" << 515;
-    QTest::newRow("n1 at 1.0") << "Img_n1"
-                               << "Image7" << 85;
-    QTest::newRow("n1 at 2.5") << "Img_n1"
-                               << "Image7" << 385;
-    QTest::newRow("n2 at 1.0") << "Img_n2"
-                               << "Image8" << 85;
-    QTest::newRow("n2 at 2.5") << "Img_n2"
-                               << "Image8" << 385;
+    // clang-format off
+    QTest::newRow("angle at 0") << "Img_polz" << "Image6" << 65;
+    QTest::newRow("angle at 90") << "Img_polz" << "Image6" << 515;
+    QTest::newRow("n1 at 1.0") << "Img_n1" << "Image7" << 85;
+    QTest::newRow("n1 at 2.5") << "Img_n1" << "Image7" << 385;
+    QTest::newRow("n2 at 1.0") << "Img_n2" << "Image8" << 85;
+    QTest::newRow("n2 at 2.5") << "Img_n2" << "Image8" << 385;
+    // clang-format on
 }
 
 void LayoutTest::thumbTipsPointAtTheEndMarks() {

@@ -83,10 +83,10 @@ void WindowTest::pageButtonsChangeOnlyTheVisibilities() {
 void WindowTest::errorBoxShowsTheMessageWithAFullStop_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
-    QTest::newRow("not a number") << "abc"
-                                  << "'abc' is not a valid floating point value.";
-    QTest::newRow("zero") << "0"
-                          << "Floating point division by zero.";
+    // clang-format off
+    QTest::newRow("not a number") << "abc" << "'abc' is not a valid floating point value.";
+    QTest::newRow("zero") << "0" << "Floating point division by zero.";
+    // clang-format on
 }
 
 void WindowTest::errorBoxShowsTheMessageWithAFullStop() {
@@ -243,14 +243,12 @@ void WindowTest::applicationSetUpForTheDesktop() {
 void WindowTest::applicationTitleFromTheProgramFile_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/usr/bin/refraction"
-                           << "refraction";
-    QTest::newRow("windows") << "C:/Lab/REFRACTION.EXE"
-                             << "Refraction";
-    QTest::newRow("first dot") << "/opt/Lab.v2.bin"
-                               << "Lab";
-    QTest::newRow("capital kept") << "Lab-Work"
-                                  << "Lab-work";
+    // clang-format off
+    QTest::newRow("plain") << "/usr/bin/refraction" << "refraction";
+    QTest::newRow("windows") << "C:/Lab/REFRACTION.EXE" << "Refraction";
+    QTest::newRow("first dot") << "/opt/Lab.v2.bin" << "Lab";
+    QTest::newRow("capital kept") << "Lab-Work" << "Lab-work";
+    // clang-format on
 }
 
 void WindowTest::applicationTitleFromTheProgramFile() {

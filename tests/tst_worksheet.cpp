@@ -202,32 +202,18 @@ void WorksheetTest::fieldsFilterComposedText_data() {
     QTest::addColumn<QString>("commit");
     QTest::addColumn<QString>("result");
 
-    QTest::newRow("dead acute and e") << "3,4"
-                                      << "é"
-                                      << "3,4";
-    QTest::newRow("dead circumflex and a space") << "3"
-                                                 << "^"
-                                                 << "3";
-    QTest::newRow("digits from an input method") << "3"
-                                                 << "45"
-                                                 << "345";
-    QTest::newRow("full-width digits dropped") << "3"
-                                               << "４５"
-                                               << "3";
-    QTest::newRow("two separators at once: the first gets in") << "1"
-                                                               << ".,5"
-                                                               << "1,5";
-    QTest::newRow("a separator after the field's comma") << "1,5"
-                                                         << "."
-                                                         << "1,5";
+    // clang-format off
+    QTest::newRow("dead acute and e") << "3,4" << "é" << "3,4";
+    QTest::newRow("dead circumflex and a space") << "3" << "^" << "3";
+    QTest::newRow("digits from an input method") << "3" << "45" << "345";
+    QTest::newRow("full-width digits dropped") << "3" << "４５" << "3";
+    QTest::newRow("two separators at once: the first gets in") << "1" << ".,5" << "1,5";
+    QTest::newRow("a separator after the field's comma") << "1,5" << "." << "1,5";
     QTest::newRow("characters beyond the BMP dropped")
         << "1" << QStringLiteral("\U0001F600\U0001D7D92") << "12";
-    QTest::newRow("markup dropped") << ""
-                                    << "<b>1</b>"
-                                    << "1";
-    QTest::newRow("a backspace in the commit") << "12"
-                                               << "\b3"
-                                               << "13";
+    QTest::newRow("markup dropped") << "" << "<b>1</b>" << "1";
+    QTest::newRow("a backspace in the commit") << "12" << "\b3" << "13";
+    // clang-format on
 }
 
 // Text that an input method, dead keys or Compose commit at once goes in as if typed, one
@@ -357,10 +343,10 @@ void WorksheetTest::resultStaysUntilTheResetAndTheNextCheckUsesNewValues() {
 void WorksheetTest::zeroIndexFailsTheCheckAfterTheButtonTurned_data() {
     QTest::addColumn<QString>("n2");
     QTest::addColumn<QString>("error");
-    QTest::newRow("n1 zero") << "1,00"
-                             << "Floating point division by zero.";
-    QTest::newRow("both zero") << "0"
-                               << "Invalid floating point operation.";
+    // clang-format off
+    QTest::newRow("n1 zero") << "1,00" << "Floating point division by zero.";
+    QTest::newRow("both zero") << "0" << "Invalid floating point operation.";
+    // clang-format on
 }
 
 void WorksheetTest::zeroIndexFailsTheCheckAfterTheButtonTurned() {
