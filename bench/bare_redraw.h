@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the drawing benchmarks: the least any redraw of the diagram does, clearing the
 // surface and copying the disk onto it, painted as the diagram's canvas paints.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one step of dragging the angle thumb costs from the mouse event to the painted window,
 // against the least any redraw of the diagram must do: clearing the surface and copying the
 // disk onto it. The drag goes through the real widgets: a move event with the left button held,

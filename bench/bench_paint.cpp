@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long one full redraw of the ray diagram takes, against the least any redraw must do:
 // clearing the surface and copying the disk onto it. Both are timed in the same run,
 // interleaved, so a busy machine slows both alike and the ratio stays stable.

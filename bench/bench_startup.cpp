@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the lab takes from its start until its window has been shown, and how much memory it
 // holds at its peak, against a Qt Widgets program that shows one empty window of the same size.
 // Both run on the offscreen platform and quit right after their window's first paint. Their runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing helpers shared by the benchmarks: the mean time of a piece of work over a number of
 // repetitions, the median of such samples, two pieces of work timed in interleaved rounds, and a
 // process kept on one processor while it measures.

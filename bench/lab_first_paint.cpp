@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab's start-up exactly as its own main() does it, ending after the window's first paint:
 // what bench_startup times.
 #include "app/mainUnit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ends a benchmark's program once its window has been painted for the first time, so that the
 // program's run time from outside is its start-up until shown.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation of the lab and its Debian and RPM packages.
 include(GNUInstallDirs)
 

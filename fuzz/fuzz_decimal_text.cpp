@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the decimal texts. ParseDecimal takes any text, read both as Latin-1 and as UTF-8, and
 // may only raise ConversionError; a well-formed text with a short mantissa must give the
 // correctly rounded value. FormatDecimal takes any finite value and must write a well-formed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the ray diagram: any texts in the three edits, any angle, either side button or both
 // or none, and whatever an earlier redraw left in the experiment state. Only the program's four
 // errors may escape, each with its exact message, and every pen the diagram sets must be one a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the lab and runs every test (installing the Debian packages when missing): first a
 # plain release build, then the same tests built with AddressSanitizer and
 # UndefinedBehaviorSanitizer.

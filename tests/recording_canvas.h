@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A diagram canvas that writes down what it is asked to draw, with the pen in force for each
 // line, so that tests can state a redraw exactly.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's three sliders, each a thumb with the edit that shows its value.
 #pragma once
 

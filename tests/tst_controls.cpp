@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The angle and index thumbs dragged with the mouse and the side buttons clicked, on the shown
 // window: positions, edit texts, alfa, the redraws they cause and the pixels drawn.
 #include "app/mainUnit.h"

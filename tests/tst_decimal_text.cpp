@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decimal texts of the window and the checked extended arithmetic behind them.
 #include "experiment/decimal_text.h"
 #include "experiment/extended.h"

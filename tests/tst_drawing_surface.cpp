@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ray diagram painted on the drawing surface, at the display scale the test runs at (CTest
 // runs it at 1 and at 2): at 1 the pixels of a few diagrams equal the reference images; at any
 // scale the rays are three pixels wide in the diagram's coordinates and the disk's centre lies

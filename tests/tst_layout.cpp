@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's layout: every component in its place, the stacking of overlapping ones, the tab
 // cycle, the window's own flags and a sample of fonts.
 #include "app/mainUnit.h"

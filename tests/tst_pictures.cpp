@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded pictures at 1x and 2x: sizes, transparency, and the pixel geometry that the ray
 // diagram, the sliders and the worksheet rely on, which at 2x holds in doubled coordinates.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random events through the real widgets of the window: clicks on every button,
 // drags of the thumbs with any mouse button and any pointer position, keys and garbage typed
 // into every edit, page switches, and now and then the real error box. After every event the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ray diagram, stated exactly through a canvas that records every line and picture.
 #include "experiment/experiment_state.h"
 #include "experiment/program_errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slider arithmetic on its own: where a dragged thumb comes to rest, and the value of a
 // place and the place of a value.
 #include "experiment/slider.h"

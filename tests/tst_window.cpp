@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a user meets it: start-up, pages, the error box and the calculator.
 #include "app/application_setup.h"
 #include "app/mainUnit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet as the student uses it: keys typed into the five fields, and the answer check
 // under them with its verdict.
 #include "app/mainUnit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet's rules on their own: which typed character gets into a field, the expected
 // answer n2 / n1 and the verdict on the student's answer.
 #include "experiment/program_errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the application object needs before the window is made: the name the desktop knows the
 // program by, and Qt's own texts (context menus, standard buttons) in Russian.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the desktop's calculator as a separate process, without waiting for it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The surface the ray diagram is drawn on, in the shape of Qt's Scribble example: the widget owns
 // an image that keeps what was drawn until the next redraw, a canvas paints on it at once, and
 // a paint event copies the exposed part to the screen. The image has the widget's size in device

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every event handler of the window runs inside this guard: an error that escapes a handler
 // stops it where it failed, ends any mouse grab, and is shown in a modal error box, after which
 // the program goes on with the next event. Exceptions never unwind through Qt's own frames.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lab's window: three pages, the button strip and every control of the layout, reachable
 // as members by their layout names. All behaviour lies in the event handlers below, each run
 // inside the error guard, and in Paint_st, the ray diagram.

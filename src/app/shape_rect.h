@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A white rectangle with a thin light-blue border: the bed of a slider and the worksheet frame.
 #pragma once
 

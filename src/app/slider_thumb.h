@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A slider thumb: a picture that reports presses, moves and releases to the window. Assistive
 // technology sees it as a slider whose value is the text of its edit.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/surface_canvas.h"
 
 SurfaceCanvas::SurfaceCanvas(DrawingSurface& surface)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diagram canvas of the drawing surface: a painter on the surface's image for one redraw,
 // each call painted at once. So a redraw stopped by an error leaves exactly what it had drawn;
 // when the canvas goes, finished or not, the surface is shown again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/typed_text.h"
 
 std::optional<QString> typedText(int key, Qt::KeyboardModifiers modifiers, const QString& text) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a key press types into an edit, as the worksheet's key filter sees it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own colours, those of the classic Windows desktop the layout was made for, so
 // that no desktop theme, light or dark, changes what a student sees.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as the window shows them: decimal texts with a comma, whatever the regional settings.
 #pragma once
 

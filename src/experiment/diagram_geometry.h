@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The geometry that the drawing of the ray diagram and the pictures it draws share, in pixels:
 // where the disk lies on the drawing surface, where its centre and the lamp's centre are in their
 // pictures, and the size of the blocks. The program and the tool that draws the pictures both

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The variables of the experiment, one set for the whole run; never reset.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 80-bit extended arithmetic of the experiment's numbers, with the checks that turn a division
 // by zero, an invalid operation or an overflow into the program's errors. Nothing here relies
 // on floating-point traps: every operation that can fail goes through one of these helpers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four errors the program can raise, each carrying the exact message the user sees.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ray diagram: lamp, disk, media and the rays of the case at hand, drawn through a small
 // canvas interface so that the drawing can be recorded as well as painted.
 #pragma once

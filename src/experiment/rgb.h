@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A colour as the program states it: red, green and blue from 0 to 255.
 #pragma once
 

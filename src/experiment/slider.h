@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slider arithmetic: a thumb's left edge to the value it stands for and the text of its edit.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check of the student's relative refractive index against n2 / n1.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/entry_filter.h"
 
 char32_t filterTypedCharacter(char32_t typed, const QString& currentText) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet fields accept digits, backspace and one decimal comma; a full stop becomes a comma.
 #pragma once
 

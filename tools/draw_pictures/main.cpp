@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of the lab window and writes it into the folder given on the command line:
 //     QT_QPA_PLATFORM=offscreen draw_pictures <assets-dir>
 // One function per picture, which draws it at a scale of 1 or 2: at 2 the same drawing, in the
