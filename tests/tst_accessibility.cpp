@@ -110,30 +110,23 @@ void AccessibilityTest::keysStepTheSliders_data() {
     QTest::addColumn<int>("left");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("angle, Up") << Slider::Angle << 0 << int(Qt::Key_Up) << 1 << 66 << "0,2";
-    QTest::newRow("angle, Down at the stop")
-        << Slider::Angle << 0 << int(Qt::Key_Down) << 1 << 65 << "0,0";
-    QTest::newRow("angle, Page Up is a degree")
-        << Slider::Angle << 0 << int(Qt::Key_PageUp) << 3 << 80 << "3,0";
-    QTest::newRow("angle, Page Up to the stop")
-        << Slider::Angle << 0 << int(Qt::Key_PageUp) << 100 << 515 << "90,0";
-    QTest::newRow("angle, Down from the stop")
-        << Slider::Angle << 450 << int(Qt::Key_Down) << 2 << 513 << "89,6";
-    QTest::newRow("angle, Page Down off a mark")
-        << Slider::Angle << 62 << int(Qt::Key_PageDown) << 1 << 122 << "11,4";
+    // clang-format off
+    QTest::newRow("angle, Up")                   << Slider::Angle << 0   << int(Qt::Key_Up)       << 1   << 66  << "0,2";
+    QTest::newRow("angle, Down at the stop")     << Slider::Angle << 0   << int(Qt::Key_Down)     << 1   << 65  << "0,0";
+    QTest::newRow("angle, Page Up is a degree")  << Slider::Angle << 0   << int(Qt::Key_PageUp)   << 3   << 80  << "3,0";
+    QTest::newRow("angle, Page Up to the stop")  << Slider::Angle << 0   << int(Qt::Key_PageUp)   << 100 << 515 << "90,0";
+    QTest::newRow("angle, Down from the stop")   << Slider::Angle << 450 << int(Qt::Key_Down)     << 2   << 513 << "89,6";
+    QTest::newRow("angle, Page Down off a mark") << Slider::Angle << 62  << int(Qt::Key_PageDown) << 1   << 122 << "11,4";
     // Half-way indices fall as the extended arithmetic decides, as for a drag.
-    QTest::newRow("n1, Up to a tie") << Slider::N1 << 0 << int(Qt::Key_Up) << 1 << 86 << "1,00";
-    QTest::newRow("n1, Up to 110") << Slider::N1 << 0 << int(Qt::Key_Up) << 25 << 110 << "1,13";
-    QTest::newRow("n2, Up to 132") << Slider::N2 << 0 << int(Qt::Key_Up) << 47 << 132 << "1,24";
-    QTest::newRow("n2, Up to 138") << Slider::N2 << 0 << int(Qt::Key_Up) << 53 << 138 << "1,26";
-    QTest::newRow("n1, Page Up is 0,05")
-        << Slider::N1 << 0 << int(Qt::Key_PageUp) << 1 << 95 << "1,05";
-    QTest::newRow("n2, Page Up to the stop")
-        << Slider::N2 << 0 << int(Qt::Key_PageUp) << 40 << 385 << "2,50";
-    QTest::newRow("n2, Page Down from 346")
-        << Slider::N2 << 261 << int(Qt::Key_PageDown) << 1 << 336 << "2,25";
-    QTest::newRow("n1, Down at the stop")
-        << Slider::N1 << 0 << int(Qt::Key_Down) << 3 << 85 << "1,00";
+    QTest::newRow("n1, Up to a tie")             << Slider::N1    << 0   << int(Qt::Key_Up)       << 1   << 86  << "1,00";
+    QTest::newRow("n1, Up to 110")               << Slider::N1    << 0   << int(Qt::Key_Up)       << 25  << 110 << "1,13";
+    QTest::newRow("n2, Up to 132")               << Slider::N2    << 0   << int(Qt::Key_Up)       << 47  << 132 << "1,24";
+    QTest::newRow("n2, Up to 138")               << Slider::N2    << 0   << int(Qt::Key_Up)       << 53  << 138 << "1,26";
+    QTest::newRow("n1, Page Up is 0,05")         << Slider::N1    << 0   << int(Qt::Key_PageUp)   << 1   << 95  << "1,05";
+    QTest::newRow("n2, Page Up to the stop")     << Slider::N2    << 0   << int(Qt::Key_PageUp)   << 40  << 385 << "2,50";
+    QTest::newRow("n2, Page Down from 346")      << Slider::N2    << 261 << int(Qt::Key_PageDown) << 1   << 336 << "2,25";
+    QTest::newRow("n1, Down at the stop")        << Slider::N1    << 0   << int(Qt::Key_Down)     << 3   << 85  << "1,00";
+    // clang-format on
 }
 
 // The keys give what a drag of the same pixels gives: place, text, alfa and the whole diagram.
@@ -218,18 +211,17 @@ void AccessibilityTest::thumbsAreSlidersToAssistiveTechnology_data() {
     QTest::addColumn<double>("setTo");
     QTest::addColumn<int>("left");
     QTest::addColumn<QString>("text");
-    QTest::newRow("angle") << Slider::Angle << "Ползунок угла падения" << 0.0 << 90.0 << 30.0 << 215
-                           << "30,0";
-    QTest::newRow("angle, between two places")
-        << Slider::Angle << "Ползунок угла падения" << 0.0 << 90.0 << 12.43 << 127 << "12,4";
-    QTest::newRow("angle, past the stop")
-        << Slider::Angle << "Ползунок угла падения" << 0.0 << 90.0 << 1e9 << 515 << "90,0";
-    QTest::newRow("n1") << Slider::N1 << "Ползунок показателя преломления n1" << 1.0 << 2.5 << 1.5
-                        << 185 << "1,50";
-    QTest::newRow("n2, a tie") << Slider::N2 << "Ползунок показателя преломления n2" << 1.0 << 2.5
-                               << 1.235 << 132 << "1,24";
-    QTest::newRow("n2, below the stop")
-        << Slider::N2 << "Ползунок показателя преломления n2" << 1.0 << 2.5 << -3.0 << 85 << "1,00";
+    const QString angle = QStringLiteral("Ползунок угла падения");
+    const QString n1 = QStringLiteral("Ползунок показателя преломления n1");
+    const QString n2 = QStringLiteral("Ползунок показателя преломления n2");
+    // clang-format off
+    QTest::newRow("angle")                     << Slider::Angle << angle << 0.0 << 90.0 << 30.0  << 215 << "30,0";
+    QTest::newRow("angle, between two places") << Slider::Angle << angle << 0.0 << 90.0 << 12.43 << 127 << "12,4";
+    QTest::newRow("angle, past the stop")      << Slider::Angle << angle << 0.0 << 90.0 << 1e9   << 515 << "90,0";
+    QTest::newRow("n1")                        << Slider::N1    << n1    << 1.0 << 2.5  << 1.5   << 185 << "1,50";
+    QTest::newRow("n2, a tie")                 << Slider::N2    << n2    << 1.0 << 2.5  << 1.235 << 132 << "1,24";
+    QTest::newRow("n2, below the stop")        << Slider::N2    << n2    << 1.0 << 2.5  << -3.0  << 85  << "1,00";
+    // clang-format on
 }
 
 void AccessibilityTest::thumbsAreSlidersToAssistiveTechnology() {
