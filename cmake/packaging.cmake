@@ -31,4 +31,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window asks for Arial; Liberation Sans is the font with its metrics.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/packaging-windows.cmake)
+endif()
+
 include(CPack)
