@@ -137,6 +137,10 @@ void WindowTest::applicationTitleFromTheProgramFile() {
 }
 
 void WindowTest::calculatorStartsDetached() {
+#ifdef Q_OS_WIN
+    QSKIP("The stand-in calculator is a shell script found on PATH; on Windows the lab starts "
+          "the system's calc.exe by its full path.");
+#endif
     // A stand-in calculator on PATH writes its process id and stays running.
     QTemporaryDir dir;
     const QString pidFile = dir.filePath("pids");
