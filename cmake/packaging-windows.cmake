@@ -70,8 +70,9 @@ set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/assets/icon.ico")
 set(CPACK_NSIS_INSTALLED_ICON_NAME "${CMAKE_INSTALL_BINDIR}\\\\refraction.exe")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
-# The Russian names of the shortcut and the program need a Unicode installer.
-set(CPACK_NSIS_DEFINES "Unicode true")
+# A 64-bit installer for the 64-bit lab; it is a Unicode one, as the Russian names of the
+# shortcut and the program need.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 # Without a licence of the project's own, CPack would show its generic placeholder text.
 if(NOT DEFINED CPACK_RESOURCE_FILE_LICENSE)
     set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)

@@ -162,11 +162,12 @@ if [ ! -f "$installed" ] ||
     echo "The installer left no $installed or no shortcut to it" >&2
     exit 1
 fi
-# The lab's window must appear on a virtual display within a minute.
+# The lab's window, by its title, must appear on a virtual display within a minute.
 if ! xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
     "$1" "$2" &
     lab=$!
-    timeout 60 xdotool search --sync --onlyvisible --class refraction.exe >/dev/null
+    timeout 60 xdotool search --sync --onlyvisible --name "Измерение показателя преломления" \
+        >/dev/null
     shown=$?
     kill "$lab"
     exit "$shown"' check-window "$wine" "$installed"; then
