@@ -93,7 +93,7 @@ build_qt() {
 if [ -f "$qt_stamp" ] && [ "$(cat "$qt_stamp")" = "$qt_description" ]; then
     say "Using Qt for Windows from $qt_prefix"
 else
-    say "Building Qt for Windows into $qt_prefix (about 45 minutes on 2 cores)"
+    say "Building Qt for Windows into $qt_prefix (about 40 minutes on 2 cores)"
     build_qt
 fi
 say "Qt for Windows ready"
@@ -135,8 +135,8 @@ rm -rf "$test_fonts"
 mkdir -p "$test_fonts"
 cp /usr/share/fonts/truetype/liberation2/LiberationSans-*.ttf "$test_fonts"
 # Wine hides the Unix environment's QT_ variables from Windows programs, the offscreen platform
-# CTest sets among them; the prefix's own environment carries them to the tests instead. Qt Test
-# writes its report to the debugger unless told to use the standard output.
+# CTest sets among them; the prefix's own environment carries them to the tests instead. With no
+# console attached, Qt Test writes its report to the debugger unless QT_FORCE_STDERR_LOGGING is set.
 test_environment=(QT_QPA_PLATFORM offscreen QT_QPA_FONTDIR "$(windows_path "$test_fonts")"
     QT_FORCE_STDERR_LOGGING 1)
 for ((i = 0; i < ${#test_environment[@]}; i += 2)); do
