@@ -18,11 +18,13 @@ list(REMOVE_DUPLICATES lab_dll_dirs)
 # Qt finds plugins in folders named by their kind next to the executable. The style plugin took
 # the name "modern Windows" in Qt 6.7.
 set(lab_plugin_files $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
+set(lab_installed_plugins platforms/$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
     DESTINATION ${CMAKE_INSTALL_BINDIR}/platforms)
 foreach(style_plugin IN ITEMS Qt6::QWindowsVistaStylePlugin Qt6::QModernWindowsStylePlugin)
     if(TARGET ${style_plugin})
         list(APPEND lab_plugin_files $<TARGET_FILE:${style_plugin}>)
+        list(APPEND lab_installed_plugins styles/$<TARGET_FILE_NAME:${style_plugin}>)
         install(FILES $<TARGET_FILE:${style_plugin}> DESTINATION ${CMAKE_INSTALL_BINDIR}/styles)
     endif()
 endforeach()
@@ -35,6 +37,8 @@ install(CODE "
     set(lab_dll_dirs [[${lab_dll_dirs}]])
     set(lab_binaries [[$<TARGET_FILE:refraction>;${lab_plugin_files}]])
     set(lab_dll_destination [[${CMAKE_INSTALL_BINDIR}]])
+    set(lab_installed_plugins [[${lab_installed_plugins}]])
+    set(lab_strip [[${CMAKE_STRIP}]])
 ")
 install(CODE [[
     set(lab_dlls)
@@ -58,6 +62,19 @@ install(CODE [[
         endforeach()
     endwhile()
     file(INSTALL ${lab_dlls} DESTINATION "${CMAKE_INSTALL_PREFIX}/${lab_dll_destination}")
+    # Stripped like the executable when the package is: MinGW's libstdc++ alone carries 20 MB
+    # of symbols.
+    if(CMAKE_INSTALL_DO_STRIP)
+        set(installed ${lab_installed_plugins})
+        foreach(dll IN LISTS lab_dlls)
+            get_filename_component(dll_name "${dll}" NAME)
+            list(APPEND installed "${dll_name}")
+        endforeach()
+        foreach(file IN LISTS installed)
+            execute_process(COMMAND "${lab_strip}"
+                "${CMAKE_INSTALL_PREFIX}/${lab_dll_destination}/${file}" COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
+    endif()
 ]])
 
 set(CPACK_GENERATOR NSIS ZIP)
