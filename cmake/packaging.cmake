@@ -116,4 +116,8 @@ foreach(size IN LISTS LAB_ICON_SIZES)
         /usr/share/icons/hicolor/${size} /usr/share/icons/hicolor/${size}/apps)
 endforeach()
 
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/packaging-windows.cmake)
+endif()
+
 include(CPack)

@@ -129,6 +129,7 @@ void DecimalTextTest::parsesAcceptedTexts_data() {
     QTest::newRow("exponent digits past 500 skipped") << "1E5000" << 1e500L;
     QTest::newRow("huge zero") << "0E999999" << 0.0L;
     QTest::newRow("beyond double, within extended") << "1E400" << 1e400L;
+    QTest::newRow("power of ten past the exact ones") << "1E43" << 1e43L;
 }
 
 void DecimalTextTest::parsesAcceptedTexts() {

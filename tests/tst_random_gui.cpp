@@ -840,6 +840,11 @@ void RandomGuiTest::randomEventsKeepTheWindowSound() {
     QVERIFY(emptyDir.isValid());
     const RestoredEnvironment path{"PATH"};
     qputenv("PATH", QFile::encodeName(emptyDir.path()));
+#ifdef Q_OS_WIN
+    // On Windows the lab starts calc.exe from SystemRoot, which the empty folder stands for.
+    const RestoredEnvironment systemRoot{"SystemRoot"};
+    qputenv("SystemRoot", QFile::encodeName(emptyDir.path()));
+#endif
     // Button5 closes the only window; the run shows it again and goes on.
     QApplication::setQuitOnLastWindowClosed(false);
 

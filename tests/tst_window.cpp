@@ -280,6 +280,10 @@ void WindowTest::errorBoxTextEndsWithAFullStop() {
 
 // Each click starts one calculator, the first of those installed, and does not wait for it.
 void WindowTest::calculatorStartsDetached() {
+#ifdef Q_OS_WIN
+    QSKIP("On Windows the lab starts the system's calc.exe by its full path, not a calculator "
+          "found on PATH.");
+#endif
     if (!QFile::exists("/bin/sh") || !QFileInfo("/proc/self").exists())
         QSKIP("The stand-in calculators are shell scripts watched through /proc");
     // Two stand-in calculators on PATH write their name and process id, and stay running.

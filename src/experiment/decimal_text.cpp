@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -14,7 +15,9 @@ constexpr int kSignificantDigits = 18;
 constexpr int kMaxShownDigits = 3;
 constexpr int kExponentReadLimit = 500;
 
-// Powers of ten up to 10^27 are exact in the extended format; larger ones come from powl.
+// Powers of ten up to 10^27 are exact in the extended format; larger ones are read from their
+// decimal text, which the C library rounds correctly; powl does not always (MinGW's is off by
+// several units in the last place).
 Extended powerOfTen(int n) {
     static const std::array<Extended, 28> exact = [] {
         std::array<Extended, 28> powers{};
@@ -27,7 +30,7 @@ Extended powerOfTen(int n) {
     }();
     if (n >= 0 && n < static_cast<int>(exact.size()))
         return exact[static_cast<std::size_t>(n)];
-    return std::pow(10.0L, static_cast<Extended>(n));
+    return std::strtold(("1e" + std::to_string(n)).c_str(), nullptr);
 }
 
 // magnitude * 10^n rounded to an integer, ties to even. Far outside the extended range the
