@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 compilers. The POSIX thread model
 # is the one Qt needs (std::thread, std::mutex).
 set(CMAKE_SYSTEM_NAME Windows)

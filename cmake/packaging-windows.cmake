@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer and portable zip: the lab with the Qt and MinGW run-time DLLs it loads
 # and the two Qt plugins it needs, laid out as Qt looks for them next to the executable.
 

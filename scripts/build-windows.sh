@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the lab for 64-bit Windows on Debian 12, runs its tests under Wine and packages
 # it as an installer and a portable zip. Qt for Windows is built once from Debian's own source
 # package and kept in ~/.cache/refraction-lab for later runs.
