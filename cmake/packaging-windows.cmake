@@ -30,6 +30,18 @@ foreach(style_plugin IN ITEMS Qt6::QWindowsVistaStylePlugin Qt6::QModernWindowsS
     endif()
 endforeach()
 
+# Qt's own texts in Russian (the edits' context menus, standard buttons), which the lab loads from
+# a translations folder beside it. The files are the same on every platform: a Qt kit has them,
+# and a cross-build takes the build machine's (Debian's qt6-translations-l10n).
+find_file(LAB_QTBASE_RU qtbase_ru.qm
+    PATHS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}" /usr/share/qt6/translations
+    NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(LAB_QTBASE_RU)
+    install(FILES "${LAB_QTBASE_RU}" DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
+else()
+    message(WARNING "qtbase_ru.qm not found: Qt's own texts will be English")
+endif()
+
 # Every DLL the executable and the plugins import, followed through the DLLs' own imports, taken
 # from Qt and the compiler only: an import found in neither is a DLL of Windows itself. The
 # imports are read with objdump, which works alike on Windows and when cross-building.

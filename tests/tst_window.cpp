@@ -27,7 +27,8 @@ private slots:
     void errorBoxShowsTheTextAsItStands_data();
     void errorBoxShowsTheTextAsItStands();
     void coloursStayUnderADarkDesktopTheme();
-    void applicationSetUpForTheDesktop();
+    void applicationIsNamedForTheDesktop();
+    void qtsOwnTextsAreRussian();
     void applicationTitleFromTheProgramFile_data();
     void applicationTitleFromTheProgramFile();
     void errorBoxTextEndsWithAFullStop_data();
@@ -217,10 +218,13 @@ void WindowTest::coloursStayUnderADarkDesktopTheme() {
         QVERIFY2(darkLook[i] == lightLook[i], qPrintable(QString::number(i)));
 }
 
-// The name docks match the window to its launcher by, and Qt's own texts in Russian.
-void WindowTest::applicationSetUpForTheDesktop() {
+// The name docks match the window to its launcher by.
+void WindowTest::applicationIsNamedForTheDesktop() {
     setUpApplication();
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.refractionlab.refraction"));
+#ifdef Q_OS_WIN
+    QSKIP("Desktop entries are the Linux desktop's");
+#endif
     // The launcher of that name starts this program and knows its window by its class, which
     // the X11 desktop takes from the program file's name.
     QFile entry(QStringLiteral(LAB_SOURCE_DIR "/dist/%1.desktop").arg(kDesktopFileName));
@@ -228,7 +232,14 @@ void WindowTest::applicationSetUpForTheDesktop() {
     const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
     QVERIFY(lines.contains(QStringLiteral("Exec=refraction")));
     QVERIFY(lines.contains(QStringLiteral("StartupWMClass=refraction")));
+}
 
+// Qt's own texts, such as the edits' context menu, in Russian whatever the system's language.
+void WindowTest::qtsOwnTextsAreRussian() {
+#ifdef Q_OS_WIN
+    QSKIP("On Windows the translation is shipped beside the installed program, not the tests");
+#endif
+    setUpApplication();
     TForm1 form;
     const std::unique_ptr<QMenu> menu(form.Ed_res->createStandardContextMenu());
     QStringList texts;

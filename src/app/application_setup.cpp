@@ -7,12 +7,16 @@
 
 void setUpApplication() {
     QGuiApplication::setDesktopFileName(kDesktopFileName);
-    // Russian whatever the system's locale: the whole window is Russian. Without the
-    // translation installed Qt's texts stay English, which is all that is lost.
+    // Russian whatever the system's locale: the whole window is Russian. Qt's translations are
+    // where Qt keeps them, or, for the Windows package, in a folder beside the program. Without
+    // them Qt's texts stay English, which is all that is lost.
     auto* translator = new QTranslator(qApp);
-    if (translator->load(QStringLiteral("qtbase_ru"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                  QCoreApplication::applicationDirPath() + u"/translations"}) {
+        if (translator->load(QStringLiteral("qtbase_ru"), folder)) {
+            QCoreApplication::installTranslator(translator);
+            return;
+        }
+    }
+    delete translator;
 }
