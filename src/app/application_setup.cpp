@@ -11,8 +11,9 @@ void setUpApplication() {
     // where Qt keeps them, or, for the Windows package, in a folder beside the program. Without
     // them Qt's texts stay English, which is all that is lost.
     auto* translator = new QTranslator(qApp);
-    for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-                                  QCoreApplication::applicationDirPath() + u"/translations"}) {
+    for (const QString& folder :
+         {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+          QCoreApplication::applicationDirPath() + QStringLiteral("/translations")}) {
         if (translator->load(QStringLiteral("qtbase_ru"), folder)) {
             QCoreApplication::installTranslator(translator);
             return;
