@@ -10,7 +10,6 @@
 #include "worksheet/answer_check.h"
 #include "worksheet/entry_filter.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -312,20 +311,25 @@ void TForm1::Ed_resKeyPress(char32_t& key) { filterWorksheetKey(Ed_res, key); }
 
 // Each character takes effect before the next one is filtered, so that of two separators
 // typed at once only the first gets in.
-void TForm1::typeIntoWorksheet(QLineEdit* field, const QString& characters) {
-    const auto entry = std::find_if(m_worksheet.begin(), m_worksheet.end(),
-                                    [field](const WorksheetField& f) { return f.edit == field; });
+void TForm1::typeIntoWorksheet(const WorksheetField& field, const QString& characters) {
     for (const char32_t typed : characters.toUcs4()) {
         char32_t key = typed;
-        m_guard.run([&] { (this->*entry->keyPress)(key); });
+        m_guard.run([&] { (this->*field.keyPress)(key); });
         if (key == U'\b')
-            field->backspace();
+            field.edit->backspace();
         else if (key != 0)
-            field->insert(QString::fromUcs4(&key, 1));
+            field.edit->insert(QString::fromUcs4(&key, 1));
     }
 }
 
-bool TForm1::filterWorksheetKeyPress(QLineEdit* field, const QKeyEvent& key) {
+const TForm1::WorksheetField* TForm1::worksheetField(const QObject* edit) const {
+    for (const WorksheetField& field : m_worksheet)
+        if (field.edit == edit)
+            return &field;
+    return nullptr;
+}
+
+bool TForm1::filterWorksheetKeyPress(const WorksheetField& field, const QKeyEvent& key) {
     const std::optional<QString> typed = typedText(key.key(), key.modifiers(), key.text());
     if (!typed)
         return false;
@@ -335,22 +339,21 @@ bool TForm1::filterWorksheetKeyPress(QLineEdit* field, const QKeyEvent& key) {
 
 // Text composed with dead keys, Compose or an input method comes as one commit: it goes in as
 // if typed, while the composition the event ends is left to the edit.
-bool TForm1::filterWorksheetCommit(QLineEdit* field, QInputMethodEvent& commit) {
+bool TForm1::filterWorksheetCommit(const WorksheetField& field, QInputMethodEvent& commit) {
     if (commit.commitString().isEmpty())
         return false;
     QInputMethodEvent composition(commit.preeditString(), commit.attributes());
     composition.setCommitString(QString(), commit.replacementStart(), commit.replacementLength());
-    QCoreApplication::sendEvent(field, &composition);
+    QCoreApplication::sendEvent(field.edit, &composition);
     typeIntoWorksheet(field, commit.commitString());
     return true;
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::InputMethod) {
-        for (const WorksheetField& field : m_worksheet)
-            if (field.edit == watched)
-                return filterWorksheetCommit(field.edit, *static_cast<QInputMethodEvent*>(event));
-        return false;
+        const WorksheetField* field = worksheetField(watched);
+        return field != nullptr &&
+               filterWorksheetCommit(*field, *static_cast<QInputMethodEvent*>(event));
     }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
@@ -365,8 +368,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
     if (SliderThumb* thumb = thumbShownIn(watched))
         return stepThumbByKey(thumb, key);
-    for (const WorksheetField& field : m_worksheet)
-        if (field.edit == watched)
-            return filterWorksheetKeyPress(field.edit, key);
-    return false;
+    const WorksheetField* field = worksheetField(watched);
+    return field != nullptr && filterWorksheetKeyPress(*field, key);
 }

@@ -79,10 +79,6 @@ private:
     SliderThumb* thumbShownIn(const QObject* edit) const;
     bool stepThumbByKey(SliderThumb* thumb, const QKeyEvent& key);
     void filterWorksheetKey(QLineEdit* edit, char32_t& key);
-    // Types characters into a worksheet field one by one, each through the field's key handler.
-    void typeIntoWorksheet(QLineEdit* field, const QString& characters);
-    bool filterWorksheetKeyPress(QLineEdit* field, const QKeyEvent& key);
-    bool filterWorksheetCommit(QLineEdit* field, QInputMethodEvent& commit);
 
     // A slider: its thumb, the edit that shows its value, the range of the thumb's left edge,
     // and the thumb's drag flag and anchor in the experiment state.
@@ -95,10 +91,16 @@ private:
     };
     const ThumbSlider& sliderOf(const SliderThumb* thumb) const;
 
+    // A worksheet field and the key handler that filters what is typed into it.
     struct WorksheetField {
         QLineEdit* edit;
         void (TForm1::*keyPress)(char32_t&);
     };
+    const WorksheetField* worksheetField(const QObject* edit) const;
+    // Types characters into a worksheet field one by one, each through the field's key handler.
+    void typeIntoWorksheet(const WorksheetField& field, const QString& characters);
+    bool filterWorksheetKeyPress(const WorksheetField& field, const QKeyEvent& key);
+    bool filterWorksheetCommit(const WorksheetField& field, QInputMethodEvent& commit);
 
     ExperimentState m_state;
     ErrorGuard m_guard{this};
