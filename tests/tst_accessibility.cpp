@@ -35,6 +35,20 @@ void drag(SliderThumb* thumb, int dx) {
     QTest::mouseRelease(thumb, Qt::LeftButton, {}, grip);
 }
 
+// A second window whose thumb the mouse dragged to `left`: the window moved some other way must
+// show the same place, text, alfa and diagram.
+void expectSameAsDragTo(TForm1& form, Slider slider, int left, QStringList& errors) {
+    const auto dragged = experimentWindow(errors);
+    QVERIFY(dragged);
+    SliderThumb* thumb = thumbOf(*dragged, slider);
+    drag(thumb, left - thumb->x());
+    QCOMPARE(thumb->x(), left);
+    QCOMPARE(thumbOf(form, slider)->x(), left);
+    QCOMPARE(editOf(form, slider)->text(), editOf(*dragged, slider)->text());
+    QCOMPARE(form.state().alfa, dragged->state().alfa);
+    QCOMPARE(form.Img_osn->image(), dragged->Img_osn->image());
+}
+
 QAccessibleInterface* accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
@@ -142,7 +156,6 @@ void AccessibilityTest::keysStepTheSliders() {
     const auto form = experimentWindow(errors);
     QVERIFY(form);
     SliderThumb* thumb = thumbOf(*form, slider);
-    const int start = thumb->x();
     const int top = thumb->y();
     drag(thumb, dragFirst);
     for (int i = 0; i < presses; ++i)
@@ -151,13 +164,9 @@ void AccessibilityTest::keysStepTheSliders() {
     QCOMPARE(thumb->y(), top);
     QCOMPARE(editOf(*form, slider)->text(), text);
 
-    const auto dragged = experimentWindow(errors);
-    QVERIFY(dragged);
-    drag(thumbOf(*dragged, slider), left - start);
-    QCOMPARE(thumbOf(*dragged, slider)->x(), left);
-    QCOMPARE(editOf(*dragged, slider)->text(), text);
-    QCOMPARE(form->state().alfa, dragged->state().alfa);
-    QCOMPARE(form->Img_osn->image(), dragged->Img_osn->image());
+    expectSameAsDragTo(*form, slider, left, errors);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(errors.isEmpty());
 }
 
@@ -253,12 +262,9 @@ void AccessibilityTest::thumbsAreSlidersToAssistiveTechnology() {
     QCOMPARE(editOf(*form, slider)->text(), text);
     QCOMPARE(thumbAccessible->text(QAccessible::Value), text);
 
-    // The same as a drag to that place.
-    const auto dragged = experimentWindow(errors);
-    QVERIFY(dragged);
-    drag(thumbOf(*dragged, slider), left - thumbOf(*dragged, slider)->x());
-    QCOMPARE(form->state().alfa, dragged->state().alfa);
-    QCOMPARE(form->Img_osn->image(), dragged->Img_osn->image());
+    expectSameAsDragTo(*form, slider, left, errors);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(errors.isEmpty());
 }
 
