@@ -36,10 +36,12 @@ endforeach()
 find_file(LAB_QTBASE_RU qtbase_ru.qm
     PATHS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}" /usr/share/qt6/translations
     NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+# Without them a package would quietly speak English in Qt's own texts, so installing (and with
+# it packaging) fails instead; building and testing do not need them.
 if(LAB_QTBASE_RU)
     install(FILES "${LAB_QTBASE_RU}" DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
 else()
-    message(WARNING "qtbase_ru.qm not found: Qt's own texts will be English")
+    install(CODE [[message(FATAL_ERROR "qtbase_ru.qm, Qt's own texts in Russian, was not found in Qt's translations folder or /usr/share/qt6/translations (Debian's qt6-translations-l10n)")]])
 endif()
 
 # Every DLL the executable and the plugins import, followed through the DLLs' own imports, taken
