@@ -14,7 +14,7 @@
 
 namespace {
 
-namespace scale {
+namespace slider_scale {
 constexpr int kHeight = 22;
 constexpr int kFirstMarkX = 7;
 constexpr int kShortMarkTop = 17;
@@ -27,7 +27,7 @@ constexpr int kBaseRow = 21;
 constexpr QColor kInk{2, 2, 2};
 constexpr QColor kDigitHole{250, 250, 250};
 constexpr QColor kBaseLine{230, 230, 230};
-} // namespace scale
+} // namespace slider_scale
 
 struct ScaleLayout {
     int width;
@@ -51,7 +51,7 @@ QImage scaleCharacter(QChar character, const QFont& font) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setFont(font);
-        painter.setPen(scale::kInk);
+        painter.setPen(slider_scale::kInk);
         painter.drawText(4, 4 + metrics.ascent(), QString(character));
     }
     // Snap to fully opaque ink, then flood the background from the border (4-connected); what the
@@ -62,7 +62,7 @@ QImage scaleCharacter(QChar character, const QFont& font) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < width; ++x) {
             const bool ink = qAlpha(image.pixel(x, y)) >= 128;
-            image.setPixelColor(x, y, ink ? scale::kInk : QColor(0, 0, 0, 0));
+            image.setPixelColor(x, y, ink ? slider_scale::kInk : QColor(0, 0, 0, 0));
             if (!ink && (x == 0 || y == 0 || x == width - 1 || y == image.height() - 1))
                 pending.emplace_back(x, y);
         }
@@ -82,7 +82,7 @@ QImage scaleCharacter(QChar character, const QFont& font) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < width; ++x)
             if (qAlpha(image.pixel(x, y)) == 0 && !outside[static_cast<size_t>(y * width + x)])
-                image.setPixelColor(x, y, scale::kDigitHole);
+                image.setPixelColor(x, y, slider_scale::kDigitHole);
 
     const QRect ink = inkBox(image, isOpaque);
     return image.copy(ink.left(), 0, ink.width(), image.height());
@@ -123,9 +123,9 @@ QFont scaleFont(int scale) {
         font.setPixelSize(pixelSize);
         font.setStyleStrategy(QFont::NoAntialias);
         const int height = inkBox(scaleLabel("0123456789", font, scale), isOpaque).height();
-        if (height > scale::kDigitHeight * scale)
+        if (height > slider_scale::kDigitHeight * scale)
             break;
-        if (height == scale::kDigitHeight * scale)
+        if (height == slider_scale::kDigitHeight * scale)
             chosen = font;
     }
     if (!chosen)
@@ -135,7 +135,7 @@ QFont scaleFont(int scale) {
 
 // Drawn in the pixels of the scale: the numbers are set pixel by pixel.
 QImage drawScale(const ScaleLayout& layout, int scale) {
-    using namespace scale;
+    using namespace slider_scale;
     QImage image = filledImage(QSize(layout.width, kHeight) * scale, Qt::transparent, 1,
                                QImage::Format_ARGB32);
     QPainter painter(&image);
