@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Procedure page: the written procedure of the lab work on cream paper.
+// Procedure page: the written procedure of the lab work on cream paper. The words come from
+// procedure.html, embedded in the program; the page adds the frame, the heading's face and the
+// law of refraction.
 
 #include "pictures.h"
 #include "pixels.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextOption>
 #include <algorithm>
 #include <vector>
 
@@ -97,12 +103,43 @@ void drawLawOfRefraction(QPainter& painter, qreal centreX, qreal barY) {
     fraction(sinAlpha, sinBeta, fraction2);
 }
 
-// Symbols in the running text are set in the face of the formula, so they read the same.
-QString symbol(const QString& letter, const QString& index = {}) {
-    const QString subscript = index.isEmpty() ? QString() : QString("<sub>%1</sub>").arg(index);
-    return QString(
-               "<span style=\"font-family: 'DejaVu Serif'; font-size: 14px\"><i>%1</i>%2</span>")
-        .arg(letter, subscript);
+// The words of the page, from procedure.html: its heading, and the rich text above and below the
+// law of refraction.
+struct ProcedureText {
+    QString heading;
+    QString aboveFormula;
+    QString belowFormula;
+};
+
+ProcedureText readProcedureText() {
+    QFile file(":/procedure.html");
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    QString html = QString::fromUtf8(file.readAll());
+    static const QRegularExpression headingElement(
+        "<h1>(.*)</h1>", QRegularExpression::DotMatchesEverythingOption |
+                             QRegularExpression::InvertedGreedinessOption);
+    const QRegularExpressionMatch heading = headingElement.match(html);
+    if (!heading.hasMatch())
+        qFatal("procedure.html has no heading (h1)");
+    html.remove(heading.capturedStart(), heading.capturedLength());
+    const QString formulaPlace = "<!-- formula -->";
+    const qsizetype formula = html.indexOf(formulaPlace);
+    if (formula < 0)
+        qFatal("procedure.html does not say where the formula goes");
+    return {QTextDocumentFragment::fromHtml(heading.captured(1)).toPlainText(), html.left(formula),
+            html.mid(formula + formulaPlace.size())};
+}
+
+// How the page sets its words. Symbols in the running text are set in the face of the formula, so
+// they read the same; the table of their meanings lines up with a paragraph's first line.
+QString procedureStyleSheet() {
+    using namespace procedure;
+    return QString("p { margin-top: 0px; margin-bottom: 5px; color: %1; text-indent: 28px; }"
+                   "p.step { margin-left: 45px; text-indent: -17px; text-align: left; }"
+                   "table { margin-left: 28px; margin-bottom: 12px; }"
+                   "var, sub { font-family: 'DejaVu Serif'; font-size: 14px; }")
+        .arg(kText.name());
 }
 
 // Paragraphs of the page as rich text, laid out to the text width; returns the height used.
@@ -114,11 +151,12 @@ qreal drawParagraphs(QPainter& painter, qreal top, const QString& html) {
     document.setDefaultFont(body);
     document.setDocumentMargin(0);
     document.setTextWidth(kTextWidth);
-    document.setDefaultStyleSheet(
-        QString("p { margin-top: 0px; margin-bottom: 5px; color: rgb(%1,%2,%3); }")
-            .arg(kText.red())
-            .arg(kText.green())
-            .arg(kText.blue()));
+    document.setDefaultStyleSheet(procedureStyleSheet());
+    // Text is justified unless the style sheet aligns it: Qt's style sheets ignore
+    // "text-align: justify".
+    QTextOption justified;
+    justified.setAlignment(Qt::AlignJustify);
+    document.setDefaultTextOption(justified);
     document.setHtml(html);
     painter.save();
     painter.translate(kTextLeft, top);
@@ -153,62 +191,21 @@ QImage drawProcedure(int scale) {
     painter.fillRect(kFrameLeft, kFrameBottom, kFrameRight - kFrameLeft + 1, 2, kPeach);
     painter.setRenderHint(QPainter::Antialiasing);
 
+    const ProcedureText text = readProcedureText();
     QFont heading("Liberation Sans");
     heading.setPixelSize(24);
     heading.setBold(true);
     heading.setItalic(true);
     painter.setFont(heading);
     painter.setPen(kHeadingBlue);
-    painter.drawText(QPointF(kTextLeft - 8, 46), "Ход работы:");
-
-    const QString n21 = symbol("n", "21"), n1 = symbol("n", "1"), n2 = symbol("n", "2");
-    const QString alpha = symbol("α"), beta = symbol("β");
-    const QString indent = "<p align=\"justify\" style=\"text-indent: 28px\">";
+    painter.drawText(QPointF(kTextLeft - 8, 46), text.heading);
 
     qreal y = 64;
-    y += drawParagraphs(painter, y,
-                        indent +
-                            "Виртуальный лабораторный стенд позволяет экспериментально изучить "
-                            "преломление света на границе двух прозрачных сред. Луч лампы падает "
-                            "на границу сред в центре градуированного диска; углы падения и "
-                            "преломления отсчитываются по шкале диска от перпендикуляра к границе "
-                            "сред.</p>" +
-                            indent +
-                            "Показатель преломления второй среды относительно первой находят по "
-                            "закону преломления света:</p>");
-
+    y += drawParagraphs(painter, y, text.aboveFormula);
     painter.setPen(kText);
     drawLawOfRefraction(painter, kTextLeft + kTextWidth / 2, y + 30);
     y += 72;
-
-    // The meanings line up under the first symbol after "где".
-    const QString symbols =
-        "<table style=\"margin-left: 28px\" cellspacing=\"0\" cellpadding=\"1\">"
-        "<tr><td>где&nbsp;</td><td>%1 — относительный показатель преломления второй среды "
-        "относительно первой;</td></tr>"
-        "<tr><td></td><td>%2 и %3 — абсолютные показатели преломления второй и первой "
-        "среды;</td></tr>"
-        "<tr><td></td><td>%4 — угол падения;</td></tr>"
-        "<tr><td></td><td>%5 — угол преломления.</td></tr></table>";
-    y += drawParagraphs(painter, y, symbols.arg(n21, n2, n1, alpha, beta)) + 12;
-
-    // Numbered steps hang: a wrapped line starts under the text, not under the number.
-    const QString step = "<p style=\"margin-left: 45px; text-indent: -17px\">";
-    const QString steps =
-        indent + "Выполните опыт в следующем порядке.</p>" + step +
-        "1. Установите ползунок %1 на значение 1, а ползунок %2 — на значение 1,5.</p>" + step +
-        "2. Поверните лампу влево примерно на 40°. Занесите в таблицу значения угла падения и "
-        "угла преломления.</p>" +
-        step +
-        "3. С помощью калькулятора вычислите синусы обоих углов и занесите их в таблицу.</p>" +
-        step +
-        "4. По значениям синусов вычислите по закону преломления показатель преломления второй "
-        "среды относительно первой и занесите его в поле %3.</p>" +
-        step + "5. Проверьте результат кнопкой «Проверить».</p>" + step +
-        "6. Повторите опыт при других углах падения и других абсолютных показателях преломления "
-        "обеих сред, каждый раз измеряя относительный показатель преломления, и убедитесь в "
-        "справедливости закона преломления.</p>";
-    y += drawParagraphs(painter, y, steps.arg(n1, n2, n21));
+    y += drawParagraphs(painter, y, text.belowFormula);
     if (y > kFrameBottom - 6)
         qFatal("the procedure text runs over the frame (ends at row %d)", qRound(y));
     return image;
