@@ -2,6 +2,7 @@
 #include "app/mainUnit.h"
 
 #include "app/calculator.h"
+#include "app/screen_fit.h"
 #include "app/surface_canvas.h"
 #include "app/typed_text.h"
 #include "app/window_palette.h"
@@ -164,16 +165,15 @@ void TForm1::showPage(QWidget* page) {
     P3->setVisible(page == P3);
 }
 
-// The window as a whole, frame and title bar included, in the middle of the screen. Before the
-// desktop has framed it the frame is not known and the window is centred by its client area;
-// it is centred again as soon as the frame is there.
+// The window as a whole, frame and title bar included, in the middle of the screen, its title bar
+// on the screen even where the window is larger. Before the desktop has framed it the frame is
+// not known and the window is centred by its client area; it is centred again as soon as the
+// frame is there.
 void TForm1::centreOnScreen() {
     const QScreen* screen = this->screen();
     if (screen == nullptr)
         return;
-    QRect frame(QPoint(), frameGeometry().size());
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    move(framedWindowPosition(frameGeometry().size(), screen->availableGeometry()));
 }
 
 bool TForm1::event(QEvent* event) {
@@ -191,7 +191,7 @@ void TForm1::Button1Click() { showPage(P2); }
 void TForm1::Button2Click() { showPage(P3); }
 void TForm1::Button3Click() { launchCalculator(); }
 void TForm1::Button4Click() { showPage(P1); }
-void TForm1::Button5Click() { close(); }
+void TForm1::Button5Click() { window()->close(); }
 
 void TForm1::Button6Click() {
     if (Button6->text() == kCheckCaption) {
