@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainUnit.h"
 
+#include "app/announcer.h"
 #include "app/calculator.h"
 #include "app/screen_fit.h"
 #include "app/surface_canvas.h"
@@ -40,7 +41,9 @@ void setTextColor(QWidget* widget, const QColor& color) {
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    presentFramesAsPanels();
     setupUi(this);
+    m_announcer = new Announcer(this);
     m_sliders = {
         {{Img_polz, Ed_ugol, kAngleSlider, &ExperimentState::drag_polz, &ExperimentState::x_polz},
          {Img_n1, Ed_n1, kIndexSlider, &ExperimentState::drag_n1, &ExperimentState::x_n1},
@@ -209,10 +212,13 @@ void TForm1::Button6Click() {
 }
 
 // The verdict keeps its left edge and takes the width of its text; empty, that of one blank.
-// A screen reader reads the verdict itself, or what the label is for while it is empty.
+// A screen reader reads the verdict itself, or what the label is for while it is empty, and
+// speaks a new verdict as it appears, wherever the focus is.
 void TForm1::setVerdict(const QString& text) {
     Lbl_otv->setText(text);
     Lbl_otv->setAccessibleName(text.isEmpty() ? kVerdictName : text);
+    if (!text.isEmpty())
+        m_announcer->announce(text);
     const QSize textSize =
         Lbl_otv->fontMetrics().size(0, text.isEmpty() ? QStringLiteral(" ") : text);
     Lbl_otv->resize(textSize.width(), Lbl_otv->height());
@@ -296,6 +302,9 @@ bool TForm1::stepThumbByKey(SliderThumb* thumb, const QKeyEvent& key) {
         return false;
     }
     m_guard.run([&] { placeThumb(thumb, draggedLeft(range, thumb->x(), pixels, 0)); });
+    // Screen readers pass over a text the program puts into the focused edit: the new value is
+    // announced.
+    m_announcer->announce(sliderOf(thumb).edit->text());
     return true;
 }
 
