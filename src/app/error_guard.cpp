@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/error_guard.h"
 
+#include "app/error_box.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 
 QString applicationTitle(const QString& programPath) {
     QString name = QFileInfo(programPath).fileName();
@@ -46,10 +47,7 @@ QString wrappableText(const QString& message) {
 
 ErrorGuard::ErrorGuard(QWidget* owner)
     : m_reporter([owner](const QString& caption, const QString& text) {
-          // The message may quote anything the student typed: shown as it stands, never as markup.
-          QMessageBox box(QMessageBox::Critical, caption, wrappableText(text), QMessageBox::Ok,
-                          owner);
-          box.setTextFormat(Qt::PlainText);
+          ErrorBox box(caption, wrappableText(text), owner);
           box.exec();
       }) {}
 
