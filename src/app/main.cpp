@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application_setup.h"
+#include "app/command_line.h"
 #include "app/mainUnit.h"
 #include "app/screen_fit.h"
 
@@ -7,6 +8,8 @@
 #include <vector>
 
 int main(int argc, char* argv[]) {
+    if (answerInformationRequest(argc, argv))
+        return 0;
     // Qt takes its own options out of the arguments it is given: a second start gets a copy.
     const std::vector<char*> arguments(argv, argv + argc + 1);
     for (bool scaled = false;; scaled = true) {
