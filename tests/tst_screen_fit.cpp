@@ -18,6 +18,7 @@ private slots:
     void titleBarStaysInTheAvailableArea();
     void windowLargerThanTheScreenScrollsInAFrameThatFits();
     void windowThatFitsIsShownAsItIs();
+    void nextStartIsScaledAndProgramsStartedGetTheUsersScale();
 };
 
 namespace {
@@ -115,6 +116,22 @@ void ScreenFitTest::windowThatFitsIsShownAsItIs() {
     QVERIFY(!scaleApplicationToFit(small));
     QCOMPARE(showFitted(small), nullptr);
     QVERIFY(small.isVisible());
+}
+
+// Run at a display scale of 2, where the offscreen screen is 400 x 400 logical pixels: the window
+// does not fit, and the next start is to be made at a smaller scale, but no smaller than 1.
+void ScreenFitTest::nextStartIsScaledAndProgramsStartedGetTheUsersScale() {
+    QWidget window;
+    window.resize(kWindow);
+    const double ratio = window.devicePixelRatioF();
+    if (ratio <= 1)
+        QSKIP("Needs a display scale above 1, such as QT_SCALE_FACTOR=2.");
+    const QByteArray usersScale = qgetenv("QT_SCALE_FACTOR");
+    QVERIFY(scaleApplicationToFit(window));
+    const double scaled = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+    QVERIFY2(scaled >= 1 && scaled < ratio, qPrintable(QString::number(scaled)));
+    restoreUserScaleFactor();
+    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), usersScale);
 }
 
 QTEST_MAIN(ScreenFitTest)

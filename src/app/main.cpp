@@ -16,6 +16,7 @@ int main(int argc, char* argv[]) {
         int count = argc;
         std::vector<char*> startArguments = arguments;
         QApplication app(count, startArguments.data());
+        restoreUserScaleFactor();
         setUpApplication();
         TForm1 form;
         if (!scaled && scaleApplicationToFit(form))

@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -15,6 +16,12 @@ namespace {
 // common ones and thin borders. Guessed larger than most, the window comes out a little small
 // rather than cut.
 constexpr QMargins kGuessedFrame(4, 40, 4, 4);
+
+// QT_SCALE_FACTOR as the user set it (empty when unset), kept while the lab's own is in force.
+std::optional<QByteArray>& userScaleFactor() {
+    static std::optional<QByteArray> value;
+    return value;
+}
 
 // The frame the desktop puts around the window, asked of a native window of the same kind that
 // is never shown: the window itself stays without one until it is shown, and may yet be put in a
@@ -73,10 +80,21 @@ bool scaleApplicationToFit(QWidget& window) {
                       window.size(), ratio);
     if (factor >= 1)
         return false;
+    userScaleFactor() = qgetenv("QT_SCALE_FACTOR");
     bool userFactorSet = false;
-    const double userFactor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&userFactorSet);
+    const double userFactor = userScaleFactor()->toDouble(&userFactorSet);
     qputenv("QT_SCALE_FACTOR", QByteArray::number((userFactorSet ? userFactor : 1.0) * factor));
     return true;
+}
+
+void restoreUserScaleFactor() {
+    if (!userScaleFactor())
+        return;
+    if (userScaleFactor()->isEmpty())
+        qunsetenv("QT_SCALE_FACTOR");
+    else
+        qputenv("QT_SCALE_FACTOR", *userScaleFactor());
+    userScaleFactor().reset();
 }
 
 ScrollingFrame::ScrollingFrame(QWidget& window) {

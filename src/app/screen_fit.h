@@ -33,6 +33,10 @@ QPoint framedWindowPosition(QSize framed, const QRect& available);
 // reads its scale when the application object is made.
 bool scaleApplicationToFit(QWidget& window);
 
+// Puts QT_SCALE_FACTOR back as the user had it, once the application object has read the lab's:
+// programs the lab starts, such as a calculator, keep the user's scale.
+void restoreUserScaleFactor();
+
 // A window's frame that scrolls it: as large as the available area allows, with the window's
 // title and icon, at the area's top-left corner. Gives the window back when it is destroyed.
 class ScrollingFrame : public QScrollArea {
