@@ -3,8 +3,7 @@
 # What a screen reader says while a student works the lab: runs Orca and the lab on a virtual
 # display with an accessibility bus of their own, clicks "Эксперимент", puts the focus in the
 # angle's edit and presses Up, types an answer and clicks "Проверить", and checks Orca's speech
-# log for the new angle and for the verdict. Slow and timing-bound, so not part of the tests:
-# now and then Orca stalls for a while inside its speech path and misses the last words.
+# log for the new angle and for the verdict. Slow and timing-bound, so not part of the tests.
 #   usage: scripts/check-screen-reader.sh [PROGRAM]   (default: build/src/app/refraction)
 # Needs Debian's orca, at-spi2-core, speech-dispatcher, espeak-ng, dbus-x11, xvfb and xdotool.
 set -euo pipefail
@@ -75,7 +74,11 @@ click 680 453                   # n21
 xdotool type --delay 200 "1,00"
 sleep 1
 click 900 532                   # Проверить
-sleep 10
+# Orca at times stalls for up to half a minute on a call to the lab before it speaks on.
+for _ in $(seq 40); do
+    grep -aq "SPEECH OUTPUT: '[^']*верно!" "$log" && break
+    sleep 1
+done
 
 # Speech-dispatcher and its module outlive Orca: end the one this run started.
 speechd_pid="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
