@@ -20,7 +20,6 @@
 
 namespace {
 
-const QColor kButtonFace(240, 240, 240);
 const QColor kSilver(192, 192, 192);
 const QString kVerdictName = QStringLiteral("Результат проверки");
 
