@@ -60,6 +60,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setBackground(this, Qt::white);
     for (QWidget* opaqueLabel : {Label5, Label6, Label11, Lbl_otv})
         setBackground(opaqueLabel, kButtonFace);
+    // No edit limits the length of its text; by default Qt's would stop at 32767 characters.
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->setMaxLength(std::numeric_limits<int>::max());
     for (QWidget* silverLabel : {Label13, Label14, Label15, Label16})
