@@ -40,9 +40,13 @@ void setTextColor(QWidget* widget, const QColor& color) {
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setupUi(this);
     m_sliders = {
-        {{Img_polz, Ed_ugol, kAngleSlider, &ExperimentState::drag_polz, &ExperimentState::x_polz},
-         {Img_n1, Ed_n1, kIndexSlider, &ExperimentState::drag_n1, &ExperimentState::x_n1},
-         {Img_n2, Ed_n2, kIndexSlider, &ExperimentState::drag_n2, &ExperimentState::x_n2}}};
+        {{Img_polz, &TForm1::Img_polzMouseDown, &TForm1::Img_polzMouseMove,
+          &TForm1::Img_polzMouseUp, Ed_ugol, kAngleSlider, &ExperimentState::drag_polz,
+          &ExperimentState::x_polz},
+         {Img_n1, &TForm1::Img_n1MouseDown, &TForm1::Img_n1MouseMove, &TForm1::Img_n1MouseUp, Ed_n1,
+          kIndexSlider, &ExperimentState::drag_n1, &ExperimentState::x_n1},
+         {Img_n2, &TForm1::Img_n2MouseDown, &TForm1::Img_n2MouseMove, &TForm1::Img_n2MouseUp, Ed_n2,
+          kIndexSlider, &ExperimentState::drag_n2, &ExperimentState::x_n2}}};
     m_worksheet = {{{Edit5, &TForm1::Edit5KeyPress},
                     {Edit6, &TForm1::Edit6KeyPress},
                     {Edit7, &TForm1::Edit7KeyPress},
@@ -83,17 +87,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     bind(Button6, &QPushButton::clicked, &TForm1::Button6Click);
     bindSelected(RB1, &TForm1::RB1Click);
     bindSelected(RB2, &TForm1::RB2Click);
-    bind(Img_polz, &SliderThumb::mouseDown, &TForm1::Img_polzMouseDown);
-    bind(Img_polz, &SliderThumb::mouseMove, &TForm1::Img_polzMouseMove);
-    bind(Img_polz, &SliderThumb::mouseUp, &TForm1::Img_polzMouseUp);
-    bind(Img_n1, &SliderThumb::mouseDown, &TForm1::Img_n1MouseDown);
-    bind(Img_n1, &SliderThumb::mouseMove, &TForm1::Img_n1MouseMove);
-    bind(Img_n1, &SliderThumb::mouseUp, &TForm1::Img_n1MouseUp);
-    bind(Img_n2, &SliderThumb::mouseDown, &TForm1::Img_n2MouseDown);
-    bind(Img_n2, &SliderThumb::mouseMove, &TForm1::Img_n2MouseMove);
-    bind(Img_n2, &SliderThumb::mouseUp, &TForm1::Img_n2MouseUp);
     for (const ThumbSlider& slider : m_sliders) {
         SliderThumb* thumb = slider.thumb;
+        bind(thumb, &SliderThumb::mouseDown, slider.mouseDown);
+        bind(thumb, &SliderThumb::mouseMove, slider.mouseMove);
+        bind(thumb, &SliderThumb::mouseUp, slider.mouseUp);
         thumb->setSlider(slider.range, slider.edit);
         connect(thumb, &SliderThumb::valueRequested, this, [this, thumb](double value) {
             m_guard.run([&] { placeThumb(thumb, leftForValue(sliderOf(thumb).range, value)); });
