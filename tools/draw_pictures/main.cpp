@@ -9,6 +9,7 @@
 // also drawn in the sizes a desktop asks for, into hicolor/.
 
 #include "experiment/diagram_geometry.h"
+#include "shared_values.h"
 
 #include <QByteArray>
 #include <QDataStream>
@@ -1187,7 +1188,7 @@ constexpr QColor kGround{24, 28, 36};
 constexpr QColor kFrame{178, 226, 170};
 constexpr QRect kPictureArea{4, 3, 40, 42};
 constexpr QRect kGlassInPhoto{18, 0, 140, 196};
-constexpr std::array kDesktopSizes = {16, 22, 24, 32, 48, 64, 128, 256};
+constexpr std::array kDesktopSizes = kDesktopIconSizes;
 } // namespace icon
 
 QImage drawIconOfSide(int side) {
