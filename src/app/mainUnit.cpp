@@ -297,15 +297,11 @@ bool TForm1::stepThumbByKey(SliderThumb* thumb, const QKeyEvent& key) {
     return true;
 }
 
-void TForm1::filterWorksheetKey(QLineEdit* edit, char32_t& key) {
-    key = filterTypedCharacter(key, edit->text());
-}
-
-void TForm1::Edit5KeyPress(char32_t& key) { filterWorksheetKey(Edit5, key); }
-void TForm1::Edit6KeyPress(char32_t& key) { filterWorksheetKey(Edit6, key); }
-void TForm1::Edit7KeyPress(char32_t& key) { filterWorksheetKey(Edit7, key); }
-void TForm1::Edit8KeyPress(char32_t& key) { filterWorksheetKey(Edit8, key); }
-void TForm1::Ed_resKeyPress(char32_t& key) { filterWorksheetKey(Ed_res, key); }
+void TForm1::Edit5KeyPress(char32_t& key) { key = filterTypedCharacter(key, Edit5->text()); }
+void TForm1::Edit6KeyPress(char32_t& key) { key = filterTypedCharacter(key, Edit6->text()); }
+void TForm1::Edit7KeyPress(char32_t& key) { key = filterTypedCharacter(key, Edit7->text()); }
+void TForm1::Edit8KeyPress(char32_t& key) { key = filterTypedCharacter(key, Edit8->text()); }
+void TForm1::Ed_resKeyPress(char32_t& key) { key = filterTypedCharacter(key, Ed_res->text()); }
 
 // Each character takes effect before the next one is filtered, so that of two separators
 // typed at once only the first gets in.
