@@ -2,6 +2,7 @@
 // The window as a user meets it: start-up, pages, the error box and the calculator.
 #include "app/application_setup.h"
 #include "app/mainUnit.h"
+#include "lab_fixture.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -269,13 +270,12 @@ void WindowTest::calculatorStartsDetached() {
         script.close();
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(dir.path()));
-
     TForm1 form;
-    QTest::mouseClick(form.Button3, Qt::LeftButton);
-    QTest::mouseClick(form.Button3, Qt::LeftButton);
-    qputenv("PATH", oldPath);
+    {
+        const RestoredEnvironment path("PATH", QFile::encodeName(dir.path()));
+        QTest::mouseClick(form.Button3, Qt::LeftButton);
+        QTest::mouseClick(form.Button3, Qt::LeftButton);
+    }
     QVERIFY(form.P1->isVisibleTo(&form));
 
     const auto startedLines = [&] {
