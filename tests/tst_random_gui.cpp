@@ -176,6 +176,13 @@ std::optional<QString> programErrorKind(const QString& text) {
     return std::nullopt;
 }
 
+// The value a thumb's left edge stands for, worked out in doubles, apart from the program's
+// extended arithmetic.
+double valueAt(Slider slider, int left) {
+    const SliderRange range = rangeOf(slider);
+    return double(left - range.minLeft) / range.pixelsPerUnit + range.minValue;
+}
+
 QString describe(QPoint point) { return QStringLiteral("(%1,%2)").arg(point.x()).arg(point.y()); }
 
 // Drives the window with random events and keeps a model of what it must show afterwards.
@@ -212,6 +219,7 @@ private:
                    Qt::MouseButtons buttons);
     void press(Slider slider, Qt::MouseButton button);
     void moveHeld(QPoint pos);
+    void expectMoved(Slider slider, int dx, qsizetype errorsBefore);
     void releaseHeld();
     void click(QAbstractButton* button);
     void pressKeys(QLineEdit* edit, int count);
@@ -383,14 +391,18 @@ void RandomRun::moveHeld(QPoint pos) {
     const qsizetype errorsBefore = m_errors.size();
     sendMouse(thumbOf(m_form, slider), QEvent::MouseMove, pos, Qt::NoButton, m_held->button);
     m_action += QStringLiteral("move %1; ").arg(describe(pos));
-    if (m_dragging == slider) {
-        const SliderRange bounds = rangeOf(slider);
-        int& left = m_left[indexOf(slider)];
-        left = std::clamp(left + pos.x() - m_anchor, bounds.minLeft, bounds.maxLeft);
-        m_moved[indexOf(slider)] = true;
-        m_mayFail = true;
-    }
-    // The error box ends every drag.
+    if (m_dragging == slider)
+        expectMoved(slider, pos.x() - m_anchor, errorsBefore);
+}
+
+// The model's side of a thumb moved dx pixels by the mouse or a key: the thumb stays on its
+// slider, its edit and alfa change, and the redraw may fail. The error box ends every drag.
+void RandomRun::expectMoved(Slider slider, int dx, qsizetype errorsBefore) {
+    const SliderRange bounds = rangeOf(slider);
+    int& left = m_left[indexOf(slider)];
+    left = std::clamp(left + dx, bounds.minLeft, bounds.maxLeft);
+    m_moved[indexOf(slider)] = true;
+    m_mayFail = true;
     if (m_errors.size() > errorsBefore)
         m_dragging.reset();
 }
@@ -451,13 +463,7 @@ void RandomRun::stepWithKeys() {
         m_action += QStringLiteral(" %1").arg(QKeySequence(step.key).toString());
         const qsizetype errorsBefore = m_errors.size();
         QTest::keyClick(edit, step.key, modifiers);
-        const SliderRange bounds = rangeOf(slider);
-        int& left = m_left[indexOf(slider)];
-        left = std::clamp(left + step.pixels, bounds.minLeft, bounds.maxLeft);
-        m_moved[indexOf(slider)] = true;
-        m_mayFail = true;
-        if (m_errors.size() > errorsBefore)
-            m_dragging.reset();
+        expectMoved(slider, step.pixels, errorsBefore);
     }
     m_action += QStringLiteral("; ");
 }
@@ -751,7 +757,7 @@ QString RandomRun::fault() {
 
     // A moved thumb's edit shows the value of its position, written before the redraw.
     if (m_moved[indexOf(Slider::Angle)]) {
-        const double degrees = (m_form.Img_polz->x() - 65) / 5.0;
+        const double degrees = valueAt(Slider::Angle, m_form.Img_polz->x());
         const QString expected = QString::number(degrees, 'f', 1).replace(u'.', u',');
         if (m_form.Ed_ugol->text() != expected)
             return QStringLiteral("Ed_ugol reads '%1', expected '%2'")
@@ -764,7 +770,7 @@ QString RandomRun::fault() {
         if (!m_moved[indexOf(slider)])
             continue;
         const QString text = editOf(m_form, slider)->text();
-        const double value = (thumbOf(m_form, slider)->x() - 85) / 200.0 + 1;
+        const double value = valueAt(slider, thumbOf(m_form, slider)->x());
         if (!indexText.match(text).hasMatch() ||
             std::abs(QString(text).replace(u',', u'.').toDouble() - value) > 0.005 + 1e-9)
             return QStringLiteral("%1 reads '%2' for %3")
