@@ -116,11 +116,10 @@ void AccessibilityTest::keysStepTheSliders_data() {
     QTest::newRow("angle, Page Up to the stop")  << Slider::Angle << 0   << int(Qt::Key_PageUp)   << 100 << 515 << "90,0";
     QTest::newRow("angle, Down from the stop")   << Slider::Angle << 450 << int(Qt::Key_Down)     << 2   << 513 << "89,6";
     QTest::newRow("angle, Page Down off a mark") << Slider::Angle << 62  << int(Qt::Key_PageDown) << 1   << 122 << "11,4";
-    // Half-way indices fall as the extended arithmetic decides, as for a drag.
+    // Half-way indices fall as the extended arithmetic decides, as for a drag: a tie rounded
+    // down and one rounded up; the slider text's own table holds the ties.
     QTest::newRow("n1, Up to a tie")             << Slider::N1    << 0   << int(Qt::Key_Up)       << 1   << 86  << "1,00";
-    QTest::newRow("n1, Up to 110")               << Slider::N1    << 0   << int(Qt::Key_Up)       << 25  << 110 << "1,13";
     QTest::newRow("n2, Up to 132")               << Slider::N2    << 0   << int(Qt::Key_Up)       << 47  << 132 << "1,24";
-    QTest::newRow("n2, Up to 138")               << Slider::N2    << 0   << int(Qt::Key_Up)       << 53  << 138 << "1,26";
     QTest::newRow("n1, Page Up is 0,05")         << Slider::N1    << 0   << int(Qt::Key_PageUp)   << 1   << 95  << "1,05";
     QTest::newRow("n2, Page Up to the stop")     << Slider::N2    << 0   << int(Qt::Key_PageUp)   << 40  << 385 << "2,50";
     QTest::newRow("n2, Page Down from 346")      << Slider::N2    << 261 << int(Qt::Key_PageDown) << 1   << 336 << "2,25";

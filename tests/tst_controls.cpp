@@ -122,12 +122,11 @@ void ControlsTest::leftEdgeGivesTheText_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("angle 66") << Slider::Angle << 1 << "0,2";
     QTest::newRow("angle 127") << Slider::Angle << 62 << "12,4";
-    // Half-way indices fall as the extended quotient and sum, rounded to a double, decide.
-    QTest::newRow("n1 86") << Slider::N1 << 1 << "1,00";
+    // Half-way indices fall as the extended quotient and sum, rounded to a double, decide. A tie
+    // of each thumb, one rounded up and one down, shows that a drag writes the slider's text;
+    // the slider text's own table holds the ties.
     QTest::newRow("n1 110") << Slider::N1 << 25 << "1,13";
-    QTest::newRow("n2 132") << Slider::N2 << 47 << "1,24";
     QTest::newRow("n2 138") << Slider::N2 << 53 << "1,26";
-    QTest::newRow("n1 346") << Slider::N1 << 261 << "2,31";
 }
 
 void ControlsTest::leftEdgeGivesTheText() {
