@@ -6,7 +6,7 @@
 #include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -50,13 +50,10 @@ private slots:
     void verdictAndCheckButtonAreRead();
 
 private:
-    std::unique_ptr<ExperimentWindow> m_window;
+    std::optional<ExperimentWindow> m_window;
 };
 
-void AccessibilityTest::init() {
-    m_window = std::make_unique<ExperimentWindow>();
-    QVERIFY(m_window->open());
-}
+void AccessibilityTest::init() { QVERIFY(m_window.emplace().open()); }
 
 void AccessibilityTest::cleanup() { m_window.reset(); }
 

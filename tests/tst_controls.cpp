@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
-#include <memory>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -70,12 +70,11 @@ private slots:
     void errorInTheRedrawEndsTheDrag();
 
 private:
-    std::unique_ptr<ExperimentWindow> m_window;
+    std::optional<ExperimentWindow> m_window;
 };
 
 void ControlsTest::init() {
-    m_window = std::make_unique<ExperimentWindow>();
-    QVERIFY(m_window->open());
+    QVERIFY(m_window.emplace().open());
     QVERIFY(m_window->form.Img_polz->isVisible());
 }
 

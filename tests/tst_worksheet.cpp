@@ -7,7 +7,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QTest>
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -59,13 +59,10 @@ private slots:
     void zeroIndexFailsTheCheckAfterTheButtonTurned();
 
 private:
-    std::unique_ptr<ExperimentWindow> m_window;
+    std::optional<ExperimentWindow> m_window;
 };
 
-void WorksheetTest::init() {
-    m_window = std::make_unique<ExperimentWindow>();
-    QVERIFY(m_window->open());
-}
+void WorksheetTest::init() { QVERIFY(m_window.emplace().open()); }
 
 void WorksheetTest::cleanup() { m_window.reset(); }
 
