@@ -40,9 +40,7 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPoint local, Qt::MouseButton
 } // namespace
 
 int main(int argc, char* argv[]) {
-    stayOnOneProcessor();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", argc > 1 ? argv[1] : "1");
+    setUpDrawingBenchmark(argc, argv);
     QApplication app(argc, argv);
     TForm1 form;
     form.show();
