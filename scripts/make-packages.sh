@@ -11,6 +11,6 @@ cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DLAB_BUILD_TOOLS=OFF -DB
 cmake --build build-package -j"$(nproc)"
 (cd build-package && cpack -G DEB && cpack -G RPM)
 
-desktop-file-validate dist/org.refractionlab.refraction.desktop
-appstreamcli validate --no-net --pedantic --strict dist/org.refractionlab.refraction.metainfo.xml
+desktop-file-validate dist/*.desktop
+appstreamcli validate --no-net --pedantic --strict dist/*.metainfo.xml
 lintian --pedantic --fail-on error,warning build-package/refraction-lab_*.deb
