@@ -22,7 +22,6 @@ int main(int argc, char* argv[]) {
         if (!scaled && scaleApplicationToFit(form))
             continue;
         const auto scrollingFrame = showFitted(form);
-        app.exec();
-        return 0;
+        return app.exec();
     }
 }
