@@ -6,7 +6,10 @@
 #include "experiment/slider.h"
 
 #include <QTest>
-#include <cmath>
+
+using namespace ext::literals;
+
+Q_DECLARE_METATYPE(Extended)
 
 class DecimalTextTest : public QObject {
     Q_OBJECT
@@ -28,34 +31,34 @@ private slots:
 };
 
 void DecimalTextTest::formatsValues_data() {
-    QTest::addColumn<long double>("value");
+    QTest::addColumn<Extended>("value");
     QTest::addColumn<int>("decimals");
     QTest::addColumn<QString>("text");
-    QTest::addRow("zero, 1") << 0.0L << 1 << "0,0";
-    QTest::addRow("zero, 2") << 0.0L << 2 << "0,00";
-    QTest::addRow("45.2") << 45.2L << 1 << "45,2";
-    QTest::addRow("90") << 90.0L << 1 << "90,0";
-    QTest::addRow("9/8 exactly") << 1.125L << 2 << "1,13";
-    QTest::addRow("2/3") << 2.0L / 3.0L << 2 << "0,67";
-    QTest::addRow("12.345 keeps 3 digits") << 12.345L << 2 << "12,30";
-    QTest::addRow("123.456 keeps 3 digits") << 123.456L << 2 << "123,00";
-    QTest::addRow("2000 in exponent form") << 2000.0L << 2 << "2E03";
-    QTest::addRow("12345 in exponent form") << 12345.0L << 2 << "1,23E04";
-    QTest::addRow("-0.004 has no minus") << -0.004L << 2 << "0,00";
-    QTest::addRow("-0.005 rounds away") << -0.005L << 2 << "-0,01";
-    QTest::addRow("0.05 to one decimal") << 0.05L << 1 << "0,1";
-    QTest::addRow("999.5 carries into exponent form") << 999.5L << 2 << "1E03";
-    QTest::addRow("0.0004 counts as zero") << 0.0004L << 2 << "0,00";
-    QTest::addRow("negative exponent form keeps its sign") << -12345.0L << 2 << "-1,23E04";
-    QTest::addRow("one decimal exponent") << 5e7L << 1 << "5E7";
+    QTest::addRow("zero, 1") << 0.0_ext << 1 << "0,0";
+    QTest::addRow("zero, 2") << 0.0_ext << 2 << "0,00";
+    QTest::addRow("45.2") << 45.2_ext << 1 << "45,2";
+    QTest::addRow("90") << 90.0_ext << 1 << "90,0";
+    QTest::addRow("9/8 exactly") << 1.125_ext << 2 << "1,13";
+    QTest::addRow("2/3") << Extended(2) / 3 << 2 << "0,67";
+    QTest::addRow("12.345 keeps 3 digits") << 12.345_ext << 2 << "12,30";
+    QTest::addRow("123.456 keeps 3 digits") << 123.456_ext << 2 << "123,00";
+    QTest::addRow("2000 in exponent form") << 2000.0_ext << 2 << "2E03";
+    QTest::addRow("12345 in exponent form") << 12345.0_ext << 2 << "1,23E04";
+    QTest::addRow("-0.004 has no minus") << -0.004_ext << 2 << "0,00";
+    QTest::addRow("-0.005 rounds away") << -0.005_ext << 2 << "-0,01";
+    QTest::addRow("0.05 to one decimal") << 0.05_ext << 1 << "0,1";
+    QTest::addRow("999.5 carries into exponent form") << 999.5_ext << 2 << "1E03";
+    QTest::addRow("0.0004 counts as zero") << 0.0004_ext << 2 << "0,00";
+    QTest::addRow("negative exponent form keeps its sign") << -12345.0_ext << 2 << "-1,23E04";
+    QTest::addRow("one decimal exponent") << 5e7_ext << 1 << "5E7";
     QTest::addRow("largest extended")
-        << std::numeric_limits<long double>::max() << 2 << "1,19E4932";
+        << ext::fromBits({0x7FFE, 0xFFFFFFFFFFFFFFFF}) << 2 << "1,19E4932";
     QTest::addRow("smallest extended")
-        << std::numeric_limits<long double>::denorm_min() << 2 << "0,00";
+        << ext::fromBits({0x0000, 0x0000000000000001}) << 2 << "0,00";
 }
 
 void DecimalTextTest::formatsValues() {
-    QFETCH(long double, value);
+    QFETCH(Extended, value);
     QFETCH(int, decimals);
     QFETCH(QString, text);
     QCOMPARE(FormatDecimal(value, decimals), text);
@@ -115,26 +118,26 @@ void DecimalTextTest::formatsRatiosOfIndexTexts() {
 
 void DecimalTextTest::parsesAcceptedTexts_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<long double>("value");
-    QTest::newRow("spaces around") << "  1,5  " << 1.5L;
-    QTest::newRow("leading comma") << ",5" << 0.5L;
-    QTest::newRow("trailing comma") << "5," << 5.0L;
-    QTest::newRow("lone comma") << "," << 0.0L;
-    QTest::newRow("exponent") << "1E2" << 100.0L;
-    QTest::newRow("exponent without digits") << "1e" << 1.0L;
-    QTest::newRow("negative") << "-0,5" << -0.5L;
-    QTest::newRow("plus") << "+2,25" << 2.25L;
-    QTest::newRow("negative exponent") << "15e-1" << 1.5L;
-    QTest::newRow("exponent read up to 500") << "1E0000000000000000003" << 1000.0L;
-    QTest::newRow("exponent digits past 500 skipped") << "1E5000" << 1e500L;
-    QTest::newRow("huge zero") << "0E999999" << 0.0L;
-    QTest::newRow("beyond double, within extended") << "1E400" << 1e400L;
-    QTest::newRow("power of ten past the exact ones") << "1E43" << 1e43L;
+    QTest::addColumn<Extended>("value");
+    QTest::newRow("spaces around") << "  1,5  " << 1.5_ext;
+    QTest::newRow("leading comma") << ",5" << 0.5_ext;
+    QTest::newRow("trailing comma") << "5," << 5.0_ext;
+    QTest::newRow("lone comma") << "," << 0.0_ext;
+    QTest::newRow("exponent") << "1E2" << 100.0_ext;
+    QTest::newRow("exponent without digits") << "1e" << 1.0_ext;
+    QTest::newRow("negative") << "-0,5" << -0.5_ext;
+    QTest::newRow("plus") << "+2,25" << 2.25_ext;
+    QTest::newRow("negative exponent") << "15e-1" << 1.5_ext;
+    QTest::newRow("exponent read up to 500") << "1E0000000000000000003" << 1000.0_ext;
+    QTest::newRow("exponent digits past 500 skipped") << "1E5000" << 1e500_ext;
+    QTest::newRow("huge zero") << "0E999999" << 0.0_ext;
+    QTest::newRow("beyond double, within extended") << "1E400" << 1e400_ext;
+    QTest::newRow("power of ten past the exact ones") << "1E43" << 1e43_ext;
 }
 
 void DecimalTextTest::parsesAcceptedTexts() {
     QFETCH(QString, text);
-    QFETCH(long double, value);
+    QFETCH(Extended, value);
     QCOMPARE(ParseDecimal(text), value);
 }
 
@@ -173,12 +176,12 @@ void DecimalTextTest::parsesIndexTextsToTheNearestDouble() {
 void DecimalTextTest::checkedArithmeticRaisesTheProgramErrors() {
     QVERIFY_THROWS_EXCEPTION(ZeroDivideError, checked::divide(1, 0));
     QVERIFY_THROWS_EXCEPTION(InvalidOperationError, checked::divide(0, 0));
-    QVERIFY_THROWS_EXCEPTION(OverflowError, checked::toDouble(1e400L));
-    QVERIFY_THROWS_EXCEPTION(InvalidOperationError, checked::arcsin(1.0000001L));
-    QVERIFY_THROWS_EXCEPTION(InvalidOperationError, checked::roundToInt(3e9L));
-    QCOMPARE(checked::roundToInt(2.5L), 2);
-    QCOMPARE(checked::roundToInt(3.5L), 4);
-    QCOMPARE(checked::roundToInt(-0.5L), 0);
+    QVERIFY_THROWS_EXCEPTION(OverflowError, checked::toDouble(1e400_ext));
+    QVERIFY_THROWS_EXCEPTION(InvalidOperationError, checked::arcsin(1.0000001_ext));
+    QVERIFY_THROWS_EXCEPTION(InvalidOperationError, checked::roundToInt(3e9_ext));
+    QCOMPARE(checked::roundToInt(2.5_ext), 2);
+    QCOMPARE(checked::roundToInt(3.5_ext), 4);
+    QCOMPARE(checked::roundToInt(-0.5_ext), 0);
     QCOMPARE(ZeroDivideError().message(), QStringLiteral("Floating point division by zero"));
     QCOMPARE(InvalidOperationError().message(), QStringLiteral("Invalid floating point operation"));
     QCOMPARE(OverflowError().message(), QStringLiteral("Floating point overflow"));

@@ -35,7 +35,7 @@ QString angleText(int left) {
 
 double alfaFromAngleText(const QString& text) {
     const double degrees = checked::toDouble(ParseDecimal(text));
-    return checked::toDouble(degrees * kPi / 180);
+    return checked::toDouble(degrees * ext::kPi / 180);
 }
 
 QString indexText(int left) {
