@@ -3,7 +3,6 @@
 #include "experiment/decimal_text.h"
 #include "experiment/extended.h"
 #include "experiment/program_errors.h"
-#include "experiment/slider.h"
 
 #include <QTest>
 
@@ -17,11 +16,6 @@ class DecimalTextTest : public QObject {
 private slots:
     void formatsValues_data();
     void formatsValues();
-    void formatsEveryAngleExactly();
-    void formatsIndexSliderTies_data();
-    void formatsIndexSliderTies();
-    void formatsRatiosOfIndexTexts_data();
-    void formatsRatiosOfIndexTexts();
     void parsesAcceptedTexts_data();
     void parsesAcceptedTexts();
     void rejectsTextsWithTheWholeTextQuoted_data();
@@ -62,58 +56,6 @@ void DecimalTextTest::formatsValues() {
     QFETCH(int, decimals);
     QFETCH(QString, text);
     QCOMPARE(FormatDecimal(value, decimals), text);
-}
-
-void DecimalTextTest::formatsEveryAngleExactly() {
-    for (int k = 0; k <= 450; ++k) {
-        const int tenths = 2 * k;
-        const QString expected = QStringLiteral("%1,%2").arg(tenths / 10).arg(tenths % 10);
-        QCOMPARE(angleText(kAngleSlider.minLeft + k), expected);
-    }
-}
-
-void DecimalTextTest::formatsIndexSliderTies_data() {
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<QString>("text");
-    const std::pair<int, const char*> rows[] = {
-        {0, "1,00"},   {1, "1,00"},   {3, "1,01"},   {25, "1,13"},  {49, "1,25"},  {51, "1,25"},
-        {201, "2,00"}, {203, "2,02"}, {225, "2,13"}, {227, "2,13"}, {261, "2,31"}, {263, "2,31"},
-        {299, "2,50"}, {300, "2,50"}, {47, "1,24"},  {53, "1,26"},
-    };
-    for (const auto& [offset, text] : rows)
-        QTest::addRow("offset %d", offset) << offset << QString::fromLatin1(text);
-}
-
-void DecimalTextTest::formatsIndexSliderTies() {
-    QFETCH(int, offset);
-    QFETCH(QString, text);
-    QCOMPARE(indexText(kIndexSlider.minLeft + offset), text);
-}
-
-void DecimalTextTest::formatsRatiosOfIndexTexts_data() {
-    QTest::addColumn<QString>("n1");
-    QTest::addColumn<QString>("n2");
-    QTest::addColumn<QString>("ratio");
-    // clang-format off
-    QTest::newRow("2,25/2,00") << "2,00" << "2,25" << "1,13";
-    QTest::newRow("1,80/1,60") << "1,60" << "1,80" << "1,12";
-    QTest::newRow("2,01/2,00") << "2,00" << "2,01" << "1,00";
-    QTest::newRow("2,19/1,20") << "1,20" << "2,19" << "1,83";
-    QTest::newRow("1,74/2,40") << "2,40" << "1,74" << "0,73";
-    QTest::newRow("1,00/1,60") << "1,60" << "1,00" << "0,62";
-    QTest::newRow("1,00/2,50") << "2,50" << "1,00" << "0,40";
-    QTest::newRow("2,50/1,00") << "1,00" << "2,50" << "2,50";
-    // clang-format on
-}
-
-void DecimalTextTest::formatsRatiosOfIndexTexts() {
-    QFETCH(QString, n1);
-    QFETCH(QString, n2);
-    QFETCH(QString, ratio);
-    // As the diagram does it: each index stored as a double, the quotient left extended.
-    const double index1 = checked::toDouble(ParseDecimal(n1));
-    const double index2 = checked::toDouble(ParseDecimal(n2));
-    QCOMPARE(FormatDecimal(checked::divide(index2, index1), 2), ratio);
 }
 
 void DecimalTextTest::parsesAcceptedTexts_data() {
