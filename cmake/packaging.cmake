@@ -3,8 +3,6 @@
 include(GNUInstallDirs)
 
 set(LAB_PACKAGE_NAME refraction-lab)
-# The program's name in the desktop's menu, its software centre entry and its icon.
-set(LAB_APP_ID org.refractionlab.refraction)
 
 install(TARGETS refraction RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -28,10 +26,9 @@ if(UNIX AND NOT APPLE)
 
     # Icons of the desktop entry: one file per size of the hicolor theme, named by the id,
     # drawn by tools/draw_pictures into assets/hicolor.
-    set(LAB_ICON_SIZES 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256)
     foreach(size IN LISTS LAB_ICON_SIZES)
-        install(FILES ${PROJECT_SOURCE_DIR}/assets/hicolor/${size}.png
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/apps
+        install(FILES ${PROJECT_SOURCE_DIR}/assets/hicolor/${size}x${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${LAB_APP_ID}.png)
     endforeach()
 
@@ -78,23 +75,24 @@ if(UNIX AND NOT APPLE)
     set(CPACK_GENERATOR DEB)
 endif()
 
-# The calculators the lab's "Калькулятор" button looks for, in its order.
-set(LAB_CALCULATOR_PROGRAMS gnome-calculator kcalc mate-calc galculator qalculate-gtk speedcrunch
-                            xcalc)
-
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window asks for Arial; Liberation Sans is the font with its metrics.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
-# Debian's packages of the calculators, xcalc coming with x11-apps, and Qt's own texts in
-# Russian (the edits' context menus, the standard buttons).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "gnome-calculator | kcalc | mate-calc | galculator | qalculate-gtk | speedcrunch | x11-apps, qt6-translations-l10n")
+# Debian's packages of the calculators, named as their programs but for xcalc, which comes with
+# x11-apps, and Qt's own texts in Russian (the edits' context menus, the standard buttons).
+list(TRANSFORM LAB_CALCULATOR_PROGRAMS REPLACE "^xcalc$" "x11-apps"
+    OUTPUT_VARIABLE LAB_CALCULATOR_PACKAGES)
+list(JOIN LAB_CALCULATOR_PACKAGES " | " LAB_CALCULATOR_PACKAGES)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${LAB_CALCULATOR_PACKAGES}, qt6-translations-l10n")
 
 # The RPM's library dependencies come from rpmbuild's reading of the executable. Package names
 # differ between RPM distributions, so the font and the calculators are asked for by what they
-# provide: the font by its fontconfig name, the calculators by their programs.
+# provide: the font by its fontconfig name, the calculators by their programs. Qt's Russian texts
+# are asked for by the names of the package that has them (Fedora's qt6-qttranslations,
+# openSUSE's and ALT's qt6-translations): the file they install is not in the package lists
+# that package managers read by default.
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_LICENSE GPL-3.0-or-later)
 set(CPACK_RPM_PACKAGE_GROUP "Applications/Education")
@@ -105,15 +103,16 @@ set(CPACK_RPM_PACKAGE_REQUIRES "font(liberationsans)")
 list(TRANSFORM LAB_CALCULATOR_PROGRAMS PREPEND "/usr/bin/" OUTPUT_VARIABLE LAB_CALCULATOR_PATHS)
 list(JOIN LAB_CALCULATOR_PATHS " or " LAB_CALCULATOR_PATHS)
 # CPack has no variable for a weak dependency that package managers install by default, so the
-# tag goes among the spec file's extra lines.
-set(CPACK_RPM_SPEC_MORE_DEFINE "Recommends: (${LAB_CALCULATOR_PATHS})")
+# tags go among the spec file's extra lines.
+set(CPACK_RPM_SPEC_MORE_DEFINE "Recommends: (${LAB_CALCULATOR_PATHS})
+Recommends: (qt6-qttranslations or qt6-translations)")
 # The package owns its files, not the directories the system shares between packages.
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
     /usr/share/applications /usr/share/metainfo /usr/share/man /usr/share/man/man1
     /usr/share/man/ru /usr/share/man/ru/man1 /usr/share/icons /usr/share/icons/hicolor)
 foreach(size IN LISTS LAB_ICON_SIZES)
     list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
-        /usr/share/icons/hicolor/${size} /usr/share/icons/hicolor/${size}/apps)
+        /usr/share/icons/hicolor/${size}x${size} /usr/share/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
 if(WIN32)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainUnit.h"
 
+#include "app/announcer.h"
 #include "app/calculator.h"
+#include "app/screen_fit.h"
 #include "app/surface_canvas.h"
 #include "app/typed_text.h"
 #include "app/window_palette.h"
@@ -20,7 +22,6 @@
 
 namespace {
 
-const QColor kButtonFace(240, 240, 240);
 const QColor kSilver(192, 192, 192);
 const QString kVerdictName = QStringLiteral("Результат проверки");
 
@@ -39,11 +40,17 @@ void setTextColor(QWidget* widget, const QColor& color) {
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    presentFramesAsPanels();
     setupUi(this);
+    m_announcer = new Announcer(this);
     m_sliders = {
-        {{Img_polz, Ed_ugol, kAngleSlider, &ExperimentState::drag_polz, &ExperimentState::x_polz},
-         {Img_n1, Ed_n1, kIndexSlider, &ExperimentState::drag_n1, &ExperimentState::x_n1},
-         {Img_n2, Ed_n2, kIndexSlider, &ExperimentState::drag_n2, &ExperimentState::x_n2}}};
+        {{Img_polz, &TForm1::Img_polzMouseDown, &TForm1::Img_polzMouseMove,
+          &TForm1::Img_polzMouseUp, Ed_ugol, kAngleSlider, &ExperimentState::drag_polz,
+          &ExperimentState::x_polz},
+         {Img_n1, &TForm1::Img_n1MouseDown, &TForm1::Img_n1MouseMove, &TForm1::Img_n1MouseUp, Ed_n1,
+          kIndexSlider, &ExperimentState::drag_n1, &ExperimentState::x_n1},
+         {Img_n2, &TForm1::Img_n2MouseDown, &TForm1::Img_n2MouseMove, &TForm1::Img_n2MouseUp, Ed_n2,
+          kIndexSlider, &ExperimentState::drag_n2, &ExperimentState::x_n2}}};
     m_worksheet = {{{Edit5, &TForm1::Edit5KeyPress},
                     {Edit6, &TForm1::Edit6KeyPress},
                     {Edit7, &TForm1::Edit7KeyPress},
@@ -61,6 +68,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setBackground(this, Qt::white);
     for (QWidget* opaqueLabel : {Label5, Label6, Label11, Lbl_otv})
         setBackground(opaqueLabel, kButtonFace);
+    // No edit limits the length of its text; by default Qt's would stop at 32767 characters.
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->setMaxLength(std::numeric_limits<int>::max());
     for (QWidget* silverLabel : {Label13, Label14, Label15, Label16})
@@ -83,17 +91,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     bind(Button6, &QPushButton::clicked, &TForm1::Button6Click);
     bindSelected(RB1, &TForm1::RB1Click);
     bindSelected(RB2, &TForm1::RB2Click);
-    bind(Img_polz, &SliderThumb::mouseDown, &TForm1::Img_polzMouseDown);
-    bind(Img_polz, &SliderThumb::mouseMove, &TForm1::Img_polzMouseMove);
-    bind(Img_polz, &SliderThumb::mouseUp, &TForm1::Img_polzMouseUp);
-    bind(Img_n1, &SliderThumb::mouseDown, &TForm1::Img_n1MouseDown);
-    bind(Img_n1, &SliderThumb::mouseMove, &TForm1::Img_n1MouseMove);
-    bind(Img_n1, &SliderThumb::mouseUp, &TForm1::Img_n1MouseUp);
-    bind(Img_n2, &SliderThumb::mouseDown, &TForm1::Img_n2MouseDown);
-    bind(Img_n2, &SliderThumb::mouseMove, &TForm1::Img_n2MouseMove);
-    bind(Img_n2, &SliderThumb::mouseUp, &TForm1::Img_n2MouseUp);
     for (const ThumbSlider& slider : m_sliders) {
         SliderThumb* thumb = slider.thumb;
+        bind(thumb, &SliderThumb::mouseDown, slider.mouseDown);
+        bind(thumb, &SliderThumb::mouseMove, slider.mouseMove);
+        bind(thumb, &SliderThumb::mouseUp, slider.mouseUp);
         thumb->setSlider(slider.range, slider.edit);
         connect(thumb, &SliderThumb::valueRequested, this, [this, thumb](double value) {
             m_guard.run([&] { placeThumb(thumb, leftForValue(sliderOf(thumb).range, value)); });
@@ -113,19 +115,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
             m_state.*slider.dragging = false;
     });
 
-    Img_osn->setPictures([this](DiagramPicture picture) -> const PictureHolder& {
-        switch (picture) {
-        case DiagramPicture::Disk:
-            return *Img_disk;
-        case DiagramPicture::Lamp:
-            return *Img_lamp;
-        case DiagramPicture::UpperBlock:
-            return *Img_pr_up;
-        case DiagramPicture::LowerBlock:
-            break;
-        }
-        return *Img_pr_dn;
-    });
+    Img_osn->setPictures(diagramPictures(*Img_disk, *Img_lamp, *Img_pr_up, *Img_pr_dn));
 
     m_guard.run([this] { FormCreate(); });
 }
@@ -164,16 +154,15 @@ void TForm1::showPage(QWidget* page) {
     P3->setVisible(page == P3);
 }
 
-// The window as a whole, frame and title bar included, in the middle of the screen. Before the
-// desktop has framed it the frame is not known and the window is centred by its client area;
-// it is centred again as soon as the frame is there.
+// The window as a whole, frame and title bar included, in the middle of the screen, its title bar
+// on the screen even where the window is larger. Before the desktop has framed it the frame is
+// not known and the window is centred by its client area; it is centred again as soon as the
+// frame is there.
 void TForm1::centreOnScreen() {
     const QScreen* screen = this->screen();
     if (screen == nullptr)
         return;
-    QRect frame(QPoint(), frameGeometry().size());
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    move(framedWindowPosition(frameGeometry().size(), screen->availableGeometry()));
 }
 
 bool TForm1::event(QEvent* event) {
@@ -191,7 +180,7 @@ void TForm1::Button1Click() { showPage(P2); }
 void TForm1::Button2Click() { showPage(P3); }
 void TForm1::Button3Click() { launchCalculator(); }
 void TForm1::Button4Click() { showPage(P1); }
-void TForm1::Button5Click() { close(); }
+void TForm1::Button5Click() { window()->close(); }
 
 void TForm1::Button6Click() {
     if (Button6->text() == kCheckCaption) {
@@ -209,10 +198,13 @@ void TForm1::Button6Click() {
 }
 
 // The verdict keeps its left edge and takes the width of its text; empty, that of one blank.
-// A screen reader reads the verdict itself, or what the label is for while it is empty.
+// A screen reader reads the verdict itself, or what the label is for while it is empty, and
+// speaks a new verdict as it appears, wherever the focus is.
 void TForm1::setVerdict(const QString& text) {
     Lbl_otv->setText(text);
     Lbl_otv->setAccessibleName(text.isEmpty() ? kVerdictName : text);
+    if (!text.isEmpty())
+        m_announcer->announce(text);
     const QSize textSize =
         Lbl_otv->fontMetrics().size(0, text.isEmpty() ? QStringLiteral(" ") : text);
     Lbl_otv->resize(textSize.width(), Lbl_otv->height());
@@ -296,18 +288,17 @@ bool TForm1::stepThumbByKey(SliderThumb* thumb, const QKeyEvent& key) {
         return false;
     }
     m_guard.run([&] { placeThumb(thumb, draggedLeft(range, thumb->x(), pixels, 0)); });
+    // Screen readers pass over a text the program puts into the focused edit: the new value is
+    // announced.
+    m_announcer->announce(sliderOf(thumb).edit->text());
     return true;
 }
 
-void TForm1::filterWorksheetKey(QLineEdit* edit, char32_t& key) {
-    key = filterTypedCharacter(key, edit->text());
-}
-
-void TForm1::Edit5KeyPress(char32_t& key) { filterWorksheetKey(Edit5, key); }
-void TForm1::Edit6KeyPress(char32_t& key) { filterWorksheetKey(Edit6, key); }
-void TForm1::Edit7KeyPress(char32_t& key) { filterWorksheetKey(Edit7, key); }
-void TForm1::Edit8KeyPress(char32_t& key) { filterWorksheetKey(Edit8, key); }
-void TForm1::Ed_resKeyPress(char32_t& key) { filterWorksheetKey(Ed_res, key); }
+void TForm1::Edit5KeyPress(char32_t& key) { key = filterTypedCharacter(key, Edit5->text()); }
+void TForm1::Edit6KeyPress(char32_t& key) { key = filterTypedCharacter(key, Edit6->text()); }
+void TForm1::Edit7KeyPress(char32_t& key) { key = filterTypedCharacter(key, Edit7->text()); }
+void TForm1::Edit8KeyPress(char32_t& key) { key = filterTypedCharacter(key, Edit8->text()); }
+void TForm1::Ed_resKeyPress(char32_t& key) { key = filterTypedCharacter(key, Ed_res->text()); }
 
 // Each character takes effect before the next one is filtered, so that of two separators
 // typed at once only the first gets in.

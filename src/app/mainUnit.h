@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <array>
 
+class Announcer;
 class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
@@ -78,12 +79,16 @@ private:
     void releaseThumb(SliderThumb* thumb);
     SliderThumb* thumbShownIn(const QObject* edit) const;
     bool stepThumbByKey(SliderThumb* thumb, const QKeyEvent& key);
-    void filterWorksheetKey(QLineEdit* edit, char32_t& key);
 
-    // A slider: its thumb, the edit that shows its value, the range of the thumb's left edge,
-    // and the thumb's drag flag and anchor in the experiment state.
+    // A slider: its thumb and the thumb's mouse handlers, the edit that shows its value, the
+    // range of the thumb's left edge, and the thumb's drag flag and anchor in the experiment
+    // state.
     struct ThumbSlider {
+        using MouseHandler = void (TForm1::*)(QMouseEvent*);
         SliderThumb* thumb;
+        MouseHandler mouseDown;
+        MouseHandler mouseMove;
+        MouseHandler mouseUp;
         QLineEdit* edit;
         SliderRange range;
         bool ExperimentState::*dragging;
@@ -102,6 +107,7 @@ private:
     bool filterWorksheetKeyPress(const WorksheetField& field, const QKeyEvent& key);
     bool filterWorksheetCommit(const WorksheetField& field, QInputMethodEvent& commit);
 
+    Announcer* m_announcer = nullptr;
     ExperimentState m_state;
     ErrorGuard m_guard{this};
     std::array<ThumbSlider, 3> m_sliders;
