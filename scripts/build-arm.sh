@@ -50,13 +50,14 @@ configure_and_build() {
     nice -n 10 cmake --build "build-$arch" -j"$(nproc)"
 }
 
-# The GUI tests run many times slower under the emulator than natively, hence the long timeout.
-# CTest's summary is kept for the end of the run.
+# The GUI tests run many times slower under the emulator than natively, so both CTest's limit on
+# a test and Qt Test's own on a test function (5 minutes unless told) are raised to half an
+# hour. CTest's summary is kept for the end of the run.
 run_tests() {
     local arch=$1
     local log=build-$arch/ctest.log
-    ctest --test-dir "build-$arch" --output-on-failure --timeout 1800 2>&1 | tee "$log" ||
-        failed_tests+=("$arch")
+    QTEST_FUNCTION_TIMEOUT=1800000 ctest --test-dir "build-$arch" --output-on-failure \
+        --timeout 1800 2>&1 | tee "$log" || failed_tests+=("$arch")
     test_summaries+=("$arch: $(grep -E '^[0-9]+% tests passed' "$log" || echo 'no summary')")
 }
 
