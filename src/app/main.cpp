@@ -9,6 +9,5 @@ int main(int argc, char* argv[]) {
     setUpApplication();
     TForm1 form;
     form.show();
-    app.exec();
-    return 0;
+    return app.exec();
 }

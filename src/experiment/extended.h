@@ -11,6 +11,10 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+
+// The doubles the experiment stores its numbers in.
+static_assert(std::numeric_limits<double>::is_iec559 && std::numeric_limits<double>::digits == 53);
 
 #ifdef LAB_SOFT_EXTENDED
 
@@ -31,7 +35,6 @@ namespace ext {
 inline bool isnan(Extended x) { return std::isnan(x); }
 inline bool isinf(Extended x) { return std::isinf(x); }
 inline bool isfinite(Extended x) { return std::isfinite(x); }
-inline bool signbit(Extended x) { return std::signbit(x); }
 inline Extended fabs(Extended x) { return std::fabs(x); }
 // Rounds in the current mode, which the program never changes from round-to-nearest-even.
 inline Extended nearbyint(Extended x) { return std::nearbyint(x); }
