@@ -100,7 +100,10 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${LAB_CALCULATOR_PACKAGES}, qt6-translation
 
 # The RPM's library dependencies come from rpmbuild's reading of the executable. Package names
 # differ between RPM distributions, so the font and the calculators are asked for by what they
-# provide: the font by its fontconfig name, the calculators by their programs.
+# provide: the font by its fontconfig name, the calculators by their programs. Qt's Russian texts
+# are asked for by the names of the package that has them (Fedora's qt6-qttranslations,
+# openSUSE's and ALT's qt6-translations): the file they install is not in the package lists
+# that package managers read by default.
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_LICENSE GPL-3.0-or-later)
 set(CPACK_RPM_PACKAGE_GROUP "Applications/Education")
@@ -111,8 +114,9 @@ set(CPACK_RPM_PACKAGE_REQUIRES "font(liberationsans)")
 list(TRANSFORM LAB_CALCULATOR_PROGRAMS PREPEND "/usr/bin/" OUTPUT_VARIABLE LAB_CALCULATOR_PATHS)
 list(JOIN LAB_CALCULATOR_PATHS " or " LAB_CALCULATOR_PATHS)
 # CPack has no variable for a weak dependency that package managers install by default, so the
-# tag goes among the spec file's extra lines.
-set(CPACK_RPM_SPEC_MORE_DEFINE "Recommends: (${LAB_CALCULATOR_PATHS})")
+# tags go among the spec file's extra lines.
+set(CPACK_RPM_SPEC_MORE_DEFINE "Recommends: (${LAB_CALCULATOR_PATHS})
+Recommends: (qt6-qttranslations or qt6-translations)")
 # The package owns its files, not the directories the system shares between packages.
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
     /usr/share/applications /usr/share/metainfo /usr/share/man /usr/share/man/man1

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lab without a mouse: Enter on the buttons, the sliders stepped from their edits, and what a
 // screen reader finds: the thumbs as sliders, the verdict and the check button's caption.
+#include "app/announcer.h"
 #include "lab_fixture.h"
 
 #include <QAccessible>
@@ -30,6 +31,34 @@ QAccessibleInterface* accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// The messages the window's announcer shows, in order. Each showing of the notification is an
+// event that screen readers speak (Qt cannot be made to send its accessibility events to a test
+// without its private interfaces, so the showing is watched).
+class AnnouncementRecorder : public QObject {
+public:
+    explicit AnnouncementRecorder(TForm1& form) : m_announcer(form.findChild<Announcer*>()) {
+        if (m_announcer != nullptr)
+            m_announcer->installEventFilter(this);
+    }
+
+    const QStringList& announcements() const { return m_announcements; }
+    void clear() { m_announcements.clear(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_announcer && event->type() == QEvent::Show) {
+            QAccessibleInterface* notification = accessible(m_announcer);
+            if (notification->role() == QAccessible::Notification)
+                m_announcements.append(notification->text(QAccessible::Name));
+        }
+        return false;
+    }
+
+private:
+    Announcer* m_announcer;
+    QStringList m_announcements;
+};
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -48,6 +77,10 @@ private slots:
     void thumbsAreSlidersToAssistiveTechnology_data();
     void thumbsAreSlidersToAssistiveTechnology();
     void verdictAndCheckButtonAreRead();
+    void verdictIsAnnouncedWhereverTheFocusIs();
+    void keyStepAnnouncesTheNewValue_data();
+    void keyStepAnnouncesTheNewValue();
+    void pagesAreNoWindowsToAssistiveTechnology();
 
 private:
     std::optional<ExperimentWindow> m_window;
@@ -192,19 +225,25 @@ void AccessibilityTest::thumbsAreSlidersToAssistiveTechnology_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("minimum");
     QTest::addColumn<double>("maximum");
+    QTest::addColumn<double>("step");
     QTest::addColumn<double>("setTo");
     QTest::addColumn<int>("left");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
     const QString angle = QStringLiteral("Ползунок угла падения");
     const QString n1 = QStringLiteral("Ползунок показателя преломления n1");
     const QString n2 = QStringLiteral("Ползунок показателя преломления n2");
+    // The value read back is the edit's number, not the thumb's place: 1,00 at 1.005, 1,01 at
+    // 1.015.
     // clang-format off
-    QTest::newRow("angle")                     << Slider::Angle << angle << 0.0 << 90.0 << 30.0  << 215 << "30,0";
-    QTest::newRow("angle, between two places") << Slider::Angle << angle << 0.0 << 90.0 << 12.43 << 127 << "12,4";
-    QTest::newRow("angle, past the stop")      << Slider::Angle << angle << 0.0 << 90.0 << 1e9   << 515 << "90,0";
-    QTest::newRow("n1")                        << Slider::N1    << n1    << 1.0 << 2.5  << 1.5   << 185 << "1,50";
-    QTest::newRow("n2, a tie")                 << Slider::N2    << n2    << 1.0 << 2.5  << 1.235 << 132 << "1,24";
-    QTest::newRow("n2, below the stop")        << Slider::N2    << n2    << 1.0 << 2.5  << -3.0  << 85  << "1,00";
+    QTest::newRow("angle")                     << Slider::Angle << angle << 0.0 << 90.0 << 0.2   << 30.0  << 215 << "30,0" << 30.0;
+    QTest::newRow("angle, between two places") << Slider::Angle << angle << 0.0 << 90.0 << 0.2   << 12.43 << 127 << "12,4" << 12.4;
+    QTest::newRow("angle, past the stop")      << Slider::Angle << angle << 0.0 << 90.0 << 0.2   << 1e9   << 515 << "90,0" << 90.0;
+    QTest::newRow("n1")                        << Slider::N1    << n1    << 1.0 << 2.5  << 0.005 << 1.5   << 185 << "1,50" << 1.5;
+    QTest::newRow("n1, one pixel up")          << Slider::N1    << n1    << 1.0 << 2.5  << 0.005 << 1.005 << 86  << "1,00" << 1.0;
+    QTest::newRow("n1, three pixels up")       << Slider::N1    << n1    << 1.0 << 2.5  << 0.005 << 1.015 << 88  << "1,01" << 1.01;
+    QTest::newRow("n2, a tie")                 << Slider::N2    << n2    << 1.0 << 2.5  << 0.005 << 1.235 << 132 << "1,24" << 1.24;
+    QTest::newRow("n2, below the stop")        << Slider::N2    << n2    << 1.0 << 2.5  << 0.005 << -3.0  << 85  << "1,00" << 1.0;
     // clang-format on
 }
 
@@ -213,9 +252,11 @@ void AccessibilityTest::thumbsAreSlidersToAssistiveTechnology() {
     QFETCH(QString, name);
     QFETCH(double, minimum);
     QFETCH(double, maximum);
+    QFETCH(double, step);
     QFETCH(double, setTo);
     QFETCH(int, left);
     QFETCH(QString, text);
+    QFETCH(double, value);
 
     TForm1& form = m_window->form;
     SliderThumb* thumb = thumbOf(form, slider);
@@ -224,16 +265,18 @@ void AccessibilityTest::thumbsAreSlidersToAssistiveTechnology() {
     QCOMPARE(thumbAccessible->role(), QAccessible::Slider);
     QCOMPARE(thumbAccessible->text(QAccessible::Name), name);
     QCOMPARE(thumbAccessible->text(QAccessible::Value), editOf(form, slider)->text());
-    QAccessibleValueInterface* value = thumbAccessible->valueInterface();
-    QVERIFY(value);
-    QCOMPARE(value->minimumValue().toDouble(), minimum);
-    QCOMPARE(value->maximumValue().toDouble(), maximum);
-    QCOMPARE(value->currentValue().toDouble(), minimum);
+    QAccessibleValueInterface* sliderValue = thumbAccessible->valueInterface();
+    QVERIFY(sliderValue);
+    QCOMPARE(sliderValue->minimumValue().toDouble(), minimum);
+    QCOMPARE(sliderValue->maximumValue().toDouble(), maximum);
+    QCOMPARE(sliderValue->minimumStepSize().toDouble(), step);
+    QCOMPARE(sliderValue->currentValue().toDouble(), minimum);
 
-    value->setCurrentValue(setTo);
+    sliderValue->setCurrentValue(setTo);
     QCOMPARE(thumb->x(), left);
     QCOMPARE(editOf(form, slider)->text(), text);
     QCOMPARE(thumbAccessible->text(QAccessible::Value), text);
+    QCOMPARE(sliderValue->currentValue().toDouble(), value);
 
     expectSameAsDragTo(form, slider, left);
     if (QTest::currentTestFailed())
@@ -261,6 +304,68 @@ void AccessibilityTest::verdictAndCheckButtonAreRead() {
     QCOMPARE(verdict->text(QAccessible::Name), QStringLiteral("Результат проверки"));
     QCOMPARE(check->text(QAccessible::Name), QStringLiteral("Проверить"));
     QVERIFY(m_window->errors.isEmpty());
+}
+
+// A screen reader speaks a notification as it is shown: each verdict is one, the same verdict
+// twice is heard twice, and clearing it says nothing.
+void AccessibilityTest::verdictIsAnnouncedWhereverTheFocusIs() {
+    TForm1& form = m_window->form;
+    form.Ed_ugol->setFocus();
+    QTest::keyClicks(form.Ed_res, "1,00");
+    AnnouncementRecorder heard(form);
+    form.Button6->click();
+    QCOMPARE(heard.announcements(), QStringList{QStringLiteral("верно!")});
+    form.Button6->click();
+    form.Button6->click();
+    form.Ed_res->setText("2");
+    form.Button6->click();
+    form.Button6->click();
+    QCOMPARE(heard.announcements(), (QStringList{QStringLiteral("верно!"), QStringLiteral("верно!"),
+                                                 QStringLiteral("неверно!")}));
+    QVERIFY(m_window->errors.isEmpty());
+}
+
+void AccessibilityTest::keyStepAnnouncesTheNewValue_data() {
+    QTest::addColumn<Slider>("slider");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("announced");
+    QTest::newRow("angle, Up") << Slider::Angle << int(Qt::Key_Up) << "0,2";
+    QTest::newRow("angle, Page Up") << Slider::Angle << int(Qt::Key_PageUp) << "1,0";
+    QTest::newRow("n1, Up") << Slider::N1 << int(Qt::Key_Up) << "1,00";
+    QTest::newRow("n2, Page Up") << Slider::N2 << int(Qt::Key_PageUp) << "1,05";
+}
+
+// The edit's new text is the program's, which a screen reader does not speak by itself: the new
+// value is announced.
+void AccessibilityTest::keyStepAnnouncesTheNewValue() {
+    QFETCH(Slider, slider);
+    QFETCH(int, key);
+    QFETCH(QString, announced);
+    TForm1& form = m_window->form;
+    QLineEdit* edit = editOf(form, slider);
+    edit->setFocus();
+    AnnouncementRecorder heard(form);
+    QTest::keyClick(edit, Qt::Key(key));
+    QCOMPARE(edit->text(), announced);
+    QCOMPARE(heard.announcements(), QStringList{announced});
+    heard.clear();
+    // A key the edit keeps for itself announces nothing.
+    QTest::keyClick(edit, Qt::Key_Left);
+    QVERIFY(heard.announcements().isEmpty());
+    QVERIFY(m_window->errors.isEmpty());
+}
+
+// A frame is what AT-SPI calls a top-level window: a page shown as one makes Orca take it for the
+// window, find it never active, and ignore the focus and every change inside it.
+void AccessibilityTest::pagesAreNoWindowsToAssistiveTechnology() {
+    TForm1& form = m_window->form;
+    for (QFrame* frame : form.findChildren<QFrame*>()) {
+        if (frame->metaObject() != &QFrame::staticMetaObject)
+            continue;
+        QAccessibleInterface* page = accessible(frame);
+        QVERIFY2(page->role() == QAccessible::Grouping, qPrintable(frame->objectName()));
+    }
+    QCOMPARE(accessible(form.P3)->role(), QAccessible::Grouping);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -129,10 +129,13 @@ void WindowTest::errorBoxShowsTheTextAsItStands_data() {
     QTest::addColumn<QString>("typed");
     QTest::newRow("markup") << "<b>1,5</b><br>x &amp; y <img src=x> <a href=x>a</a>";
     QTest::newRow("long text") << QString(400, u'7') + QString(200, u'ж');
+    QTest::newRow("100000 digits") << QString(100000, u'7');
+    QTest::newRow("many words") << QString(20000, u'7').replace(u'7', QStringLiteral("7 "));
 }
 
-// The student's text comes back in the box as typed: no markup is interpreted, and a long text
-// wraps inside the box instead of running off its edge.
+// The student's text comes back in the box as typed: no markup is interpreted, a long text wraps
+// inside the box instead of running off its edge, and one too long for the screen scrolls inside
+// the box, which stays within the screen with its button.
 void WindowTest::errorBoxShowsTheTextAsItStands() {
     QFETCH(QString, typed);
     TForm1 form;
@@ -141,20 +144,33 @@ void WindowTest::errorBoxShowsTheTextAsItStands() {
     QString text;
     Qt::TextFormat format = Qt::AutoText;
     QRect box;
+    QRect button;
+    bool buttonClosesTheBox = false;
     QTimer::singleShot(0, [&] {
         auto* messageBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(messageBox);
         text = messageBox->text();
         format = messageBox->textFormat();
         box = messageBox->frameGeometry();
-        messageBox->accept();
+        QAbstractButton* ok = messageBox->button(QMessageBox::Ok);
+        button = QRect(ok->mapToGlobal(QPoint()), ok->size());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        buttonClosesTheBox = !messageBox->isVisible();
+        if (!buttonClosesTheBox)
+            messageBox->accept();
     });
     form.Ed_n2->setText(typed);
     form.RB2->setChecked(true);
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(text.remove(QChar(0x200B)), "'" + typed + "' is not a valid floating point value.");
-    QVERIFY2(form.screen()->availableGeometry().contains(box),
-             qPrintable(QStringLiteral("%1 wide").arg(box.width())));
+    const QRect available = form.screen()->availableGeometry();
+    QVERIFY2(available.contains(box), qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                                                     .arg(box.width())
+                                                     .arg(box.height())
+                                                     .arg(box.x())
+                                                     .arg(box.y())));
+    QVERIFY(box.contains(button));
+    QVERIFY(buttonClosesTheBox);
 }
 
 // A dark desktop theme, as the GTK or KDE platform themes set it, before or after the window is

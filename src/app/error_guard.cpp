@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/error_guard.h"
 
+#include "app/error_box.h"
+
 #include <QCoreApplication>
-#include <QMessageBox>
 
 ErrorGuard::ErrorGuard(QWidget* owner)
     : m_reporter([owner](const QString& caption, const QString& text) {
-          // The message may quote anything the student typed: shown as it stands, never as markup.
-          QMessageBox box(QMessageBox::Critical, caption, wrappableText(text), QMessageBox::Ok,
-                          owner);
-          box.setTextFormat(Qt::PlainText);
+          ErrorBox box(caption, wrappableText(text), owner);
           box.exec();
       }) {}
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainUnit.h"
 
+#include "app/announcer.h"
 #include "app/calculator.h"
+#include "app/screen_fit.h"
 #include "app/surface_canvas.h"
 #include "app/typed_text.h"
 #include "app/window_palette.h"
@@ -38,7 +40,9 @@ void setTextColor(QWidget* widget, const QColor& color) {
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    presentFramesAsPanels();
     setupUi(this);
+    m_announcer = new Announcer(this);
     m_sliders = {
         {{Img_polz, &TForm1::Img_polzMouseDown, &TForm1::Img_polzMouseMove,
           &TForm1::Img_polzMouseUp, Ed_ugol, kAngleSlider, &ExperimentState::drag_polz,
@@ -150,16 +154,15 @@ void TForm1::showPage(QWidget* page) {
     P3->setVisible(page == P3);
 }
 
-// The window as a whole, frame and title bar included, in the middle of the screen. Before the
-// desktop has framed it the frame is not known and the window is centred by its client area;
-// it is centred again as soon as the frame is there.
+// The window as a whole, frame and title bar included, in the middle of the screen, its title bar
+// on the screen even where the window is larger. Before the desktop has framed it the frame is
+// not known and the window is centred by its client area; it is centred again as soon as the
+// frame is there.
 void TForm1::centreOnScreen() {
     const QScreen* screen = this->screen();
     if (screen == nullptr)
         return;
-    QRect frame(QPoint(), frameGeometry().size());
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    move(framedWindowPosition(frameGeometry().size(), screen->availableGeometry()));
 }
 
 bool TForm1::event(QEvent* event) {
@@ -177,7 +180,7 @@ void TForm1::Button1Click() { showPage(P2); }
 void TForm1::Button2Click() { showPage(P3); }
 void TForm1::Button3Click() { launchCalculator(); }
 void TForm1::Button4Click() { showPage(P1); }
-void TForm1::Button5Click() { close(); }
+void TForm1::Button5Click() { window()->close(); }
 
 void TForm1::Button6Click() {
     if (Button6->text() == kCheckCaption) {
@@ -195,10 +198,13 @@ void TForm1::Button6Click() {
 }
 
 // The verdict keeps its left edge and takes the width of its text; empty, that of one blank.
-// A screen reader reads the verdict itself, or what the label is for while it is empty.
+// A screen reader reads the verdict itself, or what the label is for while it is empty, and
+// speaks a new verdict as it appears, wherever the focus is.
 void TForm1::setVerdict(const QString& text) {
     Lbl_otv->setText(text);
     Lbl_otv->setAccessibleName(text.isEmpty() ? kVerdictName : text);
+    if (!text.isEmpty())
+        m_announcer->announce(text);
     const QSize textSize =
         Lbl_otv->fontMetrics().size(0, text.isEmpty() ? QStringLiteral(" ") : text);
     Lbl_otv->resize(textSize.width(), Lbl_otv->height());
@@ -282,6 +288,9 @@ bool TForm1::stepThumbByKey(SliderThumb* thumb, const QKeyEvent& key) {
         return false;
     }
     m_guard.run([&] { placeThumb(thumb, draggedLeft(range, thumb->x(), pixels, 0)); });
+    // Screen readers pass over a text the program puts into the focused edit: the new value is
+    // announced.
+    m_announcer->announce(sliderOf(thumb).edit->text());
     return true;
 }
 

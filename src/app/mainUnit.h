@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <array>
 
+class Announcer;
 class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
@@ -106,6 +107,7 @@ private:
     bool filterWorksheetKeyPress(const WorksheetField& field, const QKeyEvent& key);
     bool filterWorksheetCommit(const WorksheetField& field, QInputMethodEvent& commit);
 
+    Announcer* m_announcer = nullptr;
     ExperimentState m_state;
     ErrorGuard m_guard{this};
     std::array<ThumbSlider, 3> m_sliders;

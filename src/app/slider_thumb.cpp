@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/slider_thumb.h"
 
+#include "experiment/decimal_text.h"
+#include "experiment/program_errors.h"
+
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
 namespace {
 
-// The thumb as a slider for screen readers: its value is its position, read out as the text of
-// its edit; setting a value moves the thumb as a drag would.
+// The thumb as a slider for screen readers: its value is the number its edit shows, which the
+// diagram and the answer check use, read out as the edit's text; its ends are those of the
+// slider and its smallest step one pixel of travel; setting a value moves the thumb as a drag
+// would, to the nearest pixel.
 class SliderThumbAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit SliderThumbAccessible(SliderThumb* thumb)
@@ -25,7 +30,7 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    QVariant currentValue() const override { return sliderValue(thumb()->range(), thumb()->x()); }
+    QVariant currentValue() const override { return thumb()->value(); }
     void setCurrentValue(const QVariant& value) override {
         thumb()->requestValue(value.toDouble());
     }
@@ -57,4 +62,19 @@ SliderThumb::SliderThumb(QWidget* parent) : PictureHolder(parent) {
 void SliderThumb::setSlider(SliderRange range, QLineEdit* valueEdit) {
     m_range = range;
     m_valueEdit = valueEdit;
+    connect(valueEdit, &QLineEdit::textChanged, this, [this] {
+        QAccessibleValueChangeEvent changed(this, value());
+        QAccessible::updateAccessibility(&changed);
+    });
+}
+
+double SliderThumb::value() const {
+    if (m_valueEdit != nullptr) {
+        try {
+            return checked::toDouble(ParseDecimal(m_valueEdit->text()));
+        } catch (const ProgramError&) {
+            // Text typed into the edit that is no number: the thumb's place is all there is.
+        }
+    }
+    return sliderValue(m_range, x());
 }

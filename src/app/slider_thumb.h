@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A slider thumb: a picture that reports presses, moves and releases to the window. Assistive
-// technology sees it as a slider whose value is the text of its edit.
+// technology sees it as a slider whose value is the number in its edit, and hears of each change.
 #pragma once
 
 #include "app/picture_holder.h"
@@ -18,6 +18,8 @@ public:
     void setSlider(SliderRange range, QLineEdit* valueEdit);
     SliderRange range() const { return m_range; }
     QLineEdit* valueEdit() const { return m_valueEdit; }
+    // The number the edit shows; where its text is no number, the value of the thumb's place.
+    double value() const;
 
     // Asks the window to move the thumb to the place of `value`, as assistive technology does.
     void requestValue(double value) { emit valueRequested(value); }

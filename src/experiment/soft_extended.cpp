@@ -2,7 +2,6 @@
 #include "experiment/soft_extended.h"
 
 #include <bit>
-#include <cmath>
 #include <cstddef>
 #include <mpfr.h>
 
@@ -103,20 +102,6 @@ private:
     mpfr_t m_value;
 };
 
-// A working number of 128 bits, kept here as well.
-class WideNumber {
-public:
-    static constexpr mpfr_prec_t kBits = 128;
-    WideNumber() { mpfr_custom_init_set(m_value, MPFR_ZERO_KIND, 0, kBits, m_limbs); }
-    WideNumber(const WideNumber&) = delete;
-    WideNumber& operator=(const WideNumber&) = delete;
-    mpfr_ptr get() { return m_value; }
-
-private:
-    mp_limb_t m_limbs[(kBits + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS] = {};
-    mpfr_t m_value;
-};
-
 // The result of an MPFR operation rounded once to the x87 format, subnormals included: the
 // operation rounds to 64 bits within the x87 exponent range, and mpfr_subnormalize rounds a
 // result below the normal range to the bits the x87 unit keeps there, without rounding twice.
@@ -176,42 +161,7 @@ int ilogb(SoftExtended x) {
 
 SoftExtended sin(SoftExtended x) { return unary(mpfr_sin, x); }
 SoftExtended cos(SoftExtended x) { return unary(mpfr_cos, x); }
-// mpfr_asin goes through an arctangent at high precision and costs several sines. Away from 0
-// and ±1 one Newton step on sin y = x from the double arcsine y0 is as good and far cheaper:
-// with y0 off by e0 <= 2^-47 * |y| (x rounded to a double and the library's arcsine, with room
-// to spare, amplified at most 7.1 times by 1 / sqrt(1 - x^2) for |x| <= 0.99), the step
-// y0 - (sin y0 - x) / cos y0 is off by about tan(y) / 2 * e0^2, and by at most 2^-90 * |y| with
-// the roundings at 128 bits and cos y0 taken as a double. mpfr_can_round proves from that bound
-// that rounding the step to 64 bits gives the correctly rounded arcsine; when it cannot, and
-// outside the range, mpfr_asin answers.
-SoftExtended asin(SoftExtended x) {
-    constexpr double kNewtonFloor = 0x1p-20;
-    constexpr double kNewtonCeiling = 0.99;
-    constexpr mpfr_exp_t kNewtonGoodBits = 88;
-    const double start = toDouble(x);
-    const double magnitude = std::fabs(start);
-    if (magnitude >= kNewtonFloor && magnitude <= kNewtonCeiling) {
-        const X87Range range;
-        Number a(x);
-        WideNumber y;
-        WideNumber step;
-        const double y0 = std::asin(start);
-        mpfr_set_d(y.get(), y0, MPFR_RNDN);
-        mpfr_sin(step.get(), y.get(), MPFR_RNDN);
-        mpfr_sub(step.get(), step.get(), a.get(), MPFR_RNDN);
-        mpfr_div_d(step.get(), step.get(), std::cos(y0), MPFR_RNDN);
-        mpfr_sub(y.get(), y.get(), step.get(), MPFR_RNDN);
-        // Rounding to nearest is decided, ternary value included, when rounding toward zero to
-        // one bit more is.
-        if (mpfr_can_round(y.get(), kNewtonGoodBits, MPFR_RNDN, MPFR_RNDZ, kPrecision + 1)) {
-            Number result;
-            const int ternary = mpfr_set(result.get(), y.get(), MPFR_RNDN);
-            mpfr_subnormalize(result.get(), ternary, MPFR_RNDN);
-            return result.encode();
-        }
-    }
-    return unary(mpfr_asin, x);
-}
+SoftExtended asin(SoftExtended x) { return unary(mpfr_asin, x); }
 
 double toDouble(SoftExtended x) {
     Number a(x);

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What a screen reader says while a student works the lab: runs Orca and the lab on a virtual
+# display with an accessibility bus of their own, clicks "Эксперимент", puts the focus in the
+# angle's edit and presses Up, types an answer and clicks "Проверить", and checks Orca's speech
+# log for the new angle and for the verdict. Slow and timing-bound, so not part of the tests.
+#   usage: scripts/check-screen-reader.sh [PROGRAM]   (default: build/src/app/refraction)
+# Needs Debian's orca, at-spi2-core, speech-dispatcher, espeak-ng, dbus-x11, xvfb and xdotool.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=$(readlink -f "${1:-build/src/app/refraction}")
+[ -x "$program" ] || { echo "no program at $program" >&2; exit 2; }
+
+if [ -z "${LAB_SCREEN_READER_SESSION:-}" ]; then
+    # One D-Bus session for the accessibility bus, Orca, speech and the lab. LAB_WORK names a
+    # folder to keep Orca's log and the settings in; by default they go with the run.
+    work=${LAB_WORK:-$(mktemp -d)}
+    [ -n "${LAB_WORK:-}" ] || trap 'rm -rf "$work"' EXIT
+    status=0
+    LAB_SCREEN_READER_SESSION=1 LAB_WORK="$work" dbus-run-session -- "$0" "$program" || status=$?
+    exit "$status"
+fi
+work=$LAB_WORK
+log="$work/speech.log"
+pids=()
+cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
+trap cleanup EXIT
+
+# Without a sound device speech-dispatcher blocks Orca after its first words: speak to ALSA's
+# null device instead.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR" "$work/orca"
+chmod 700 "$XDG_RUNTIME_DIR"
+printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$HOME/.asoundrc"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+DefaultLanguage "ru"
+CONF
+
+display=:$((300 + RANDOM % 300))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+orca -d braille -d braille-monitor -d main-window -d splash-window \
+    --debug-file="$log" -u "$work/orca" >/dev/null 2>&1 &
+pids+=($!)
+sleep 5
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" >"$work/lab.log" 2>&1 &
+lab=$!
+pids+=("$lab")
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --pid "$lab" 2>/dev/null | tail -1) && [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "the lab's window did not appear" >&2; exit 1; }
+sleep 2
+
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 2; }
+click 337 644                   # Эксперимент
+click 38 573                    # the angle's edit
+xdotool key Up
+sleep 3
+click 680 453                   # n21
+xdotool type --delay 200 "1,00"
+sleep 1
+click 900 532                   # Проверить
+# Orca at times stalls for up to half a minute on a call to the lab before it speaks on.
+for _ in $(seq 40); do
+    grep -aq "SPEECH OUTPUT: '[^']*верно!" "$log" && break
+    sleep 1
+done
+
+# Speech-dispatcher and its module outlive Orca: end the one this run started.
+speechd_pid="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
+[ -s "$speechd_pid" ] && pids+=("$(cat "$speechd_pid")")
+
+grep -a "SPEECH OUTPUT" "$log" || true
+status=0
+grep -aq "SPEECH OUTPUT: '[^']*\b0,2\b" "$log" || { echo "FAIL: the new angle 0,2 was not spoken"; status=1; }
+grep -aq "SPEECH OUTPUT: '[^']*верно!" "$log" || { echo "FAIL: the verdict was not spoken"; status=1; }
+[ "$status" = 0 ] && echo "OK: Orca spoke the new angle and the verdict"
+exit "$status"

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/screen_fit.h"
+
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// A frame for desktops that tell it only once the window is shown (X11 window managers, Wayland
+// compositors drawing the decorations), in logical pixels: a title bar as tall as the tallest
+// common ones and thin borders. Guessed larger than most, the window comes out a little small
+// rather than cut.
+constexpr QMargins kGuessedFrame(4, 40, 4, 4);
+
+// QT_SCALE_FACTOR as the user set it (empty when unset), kept while the lab's own is in force.
+std::optional<QByteArray>& userScaleFactor() {
+    static std::optional<QByteArray> value;
+    return value;
+}
+
+// The frame the desktop puts around the window, asked of a native window of the same kind that
+// is never shown: the window itself stays without one until it is shown, and may yet be put in a
+// scrolling frame.
+QMargins frameMargins(const QWidget& window) {
+    const QRect framed = window.frameGeometry();
+    const QRect inner = window.geometry();
+    if (window.isVisible() && framed != inner)
+        return QMargins(inner.left() - framed.left(), inner.top() - framed.top(),
+                        framed.right() - inner.right(), framed.bottom() - inner.bottom());
+    QWindow probe;
+    probe.setFlags(window.windowFlags());
+    probe.create();
+    const QMargins frame = probe.frameMargins();
+    return frame.isNull() ? kGuessedFrame : frame;
+}
+
+// The room for the window itself in the available area of its screen, in logical pixels.
+QSize roomForWindow(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return screen->availableGeometry().size().shrunkBy(frameMargins(window));
+}
+
+} // namespace
+
+double fittingFactor(QSize available, QMargins frame, QSize window, double devicePixelRatio) {
+    const double room = std::min(
+        (available.width() - frame.left() - frame.right()) / (window.width() * devicePixelRatio),
+        (available.height() - frame.top() - frame.bottom()) / (window.height() * devicePixelRatio));
+    const double smallest = std::min(1.0, 1.0 / devicePixelRatio);
+    // Rounded down to a thousandth: the factor goes through the environment as decimal text, and
+    // a factor rounded up would leave the window a pixel too large.
+    return std::clamp(std::floor(room * 1000) / 1000, smallest, 1.0);
+}
+
+QPoint framedWindowPosition(QSize framed, const QRect& available) {
+    QRect frame(QPoint(), framed);
+    frame.moveCenter(available.center());
+    return {std::max(frame.left(), available.left()), std::max(frame.top(), available.top())};
+}
+
+bool scaleApplicationToFit(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr)
+        return false;
+    const double ratio = window.devicePixelRatioF();
+    const auto inDevicePixels = [ratio](int logical) { return qRound(logical * ratio); };
+    const QSize available = screen->availableGeometry().size();
+    const QMargins frame = frameMargins(window);
+    const double factor =
+        fittingFactor(QSize(inDevicePixels(available.width()), inDevicePixels(available.height())),
+                      QMargins(inDevicePixels(frame.left()), inDevicePixels(frame.top()),
+                               inDevicePixels(frame.right()), inDevicePixels(frame.bottom())),
+                      window.size(), ratio);
+    if (factor >= 1)
+        return false;
+    userScaleFactor() = qgetenv("QT_SCALE_FACTOR");
+    bool userFactorSet = false;
+    const double userFactor = userScaleFactor()->toDouble(&userFactorSet);
+    qputenv("QT_SCALE_FACTOR", QByteArray::number((userFactorSet ? userFactor : 1.0) * factor));
+    return true;
+}
+
+void restoreUserScaleFactor() {
+    if (!userScaleFactor())
+        return;
+    if (userScaleFactor()->isEmpty())
+        qunsetenv("QT_SCALE_FACTOR");
+    else
+        qputenv("QT_SCALE_FACTOR", *userScaleFactor());
+    userScaleFactor().reset();
+}
+
+ScrollingFrame::ScrollingFrame(QWidget& window) {
+    setWindowTitle(window.windowTitle());
+    setWindowIcon(window.windowIcon());
+    setFrameShape(QFrame::NoFrame);
+    setWidget(&window);
+    fitToScreen();
+}
+
+// As large as the window and its scroll bars, as far as the available area has room for.
+void ScrollingFrame::fitToScreen() {
+    const QSize room = roomForWindow(*this);
+    const QSize whole = widget()->size();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    resize(
+        std::min(room.width(), whole.width() + (whole.height() > room.height() ? scrollBar : 0)),
+        std::min(room.height(), whole.height() + (whole.width() > room.width() ? scrollBar : 0)));
+    if (const QScreen* screen = this->screen())
+        move(framedWindowPosition(frameGeometry().size(), screen->availableGeometry()));
+}
+
+// Once the desktop has framed it, the frame is known and the size and place are set again.
+bool ScrollingFrame::event(QEvent* event) {
+    const bool handled = QScrollArea::event(event);
+    if (!m_fittedWithFrame && isVisible() && frameGeometry() != geometry() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Show ||
+         event->type() == QEvent::WindowActivate)) {
+        m_fittedWithFrame = true;
+        fitToScreen();
+    }
+    return handled;
+}
+
+ScrollingFrame::~ScrollingFrame() { takeWidget(); }
+
+std::unique_ptr<ScrollingFrame> showFitted(QWidget& window) {
+    const QSize room = roomForWindow(window);
+    if (window.width() <= room.width() && window.height() <= room.height()) {
+        window.show();
+        return nullptr;
+    }
+    auto frame = std::make_unique<ScrollingFrame>(window);
+    frame->show();
+    return frame;
+}

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window on screens too small for it: the factor Qt's display scale is multiplied by, where
+// the framed window goes, and the scrolling frame for screens where no scale makes it fit.
+#include "app/mainUnit.h"
+#include "app/screen_fit.h"
+
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+
+class ScreenFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void factorFitsTheFramedWindow_data();
+    void factorFitsTheFramedWindow();
+    void titleBarStaysInTheAvailableArea_data();
+    void titleBarStaysInTheAvailableArea();
+    void windowLargerThanTheScreenScrollsInAFrameThatFits();
+    void windowThatFitsIsShownAsItIs();
+    void nextStartIsScaledAndProgramsStartedGetTheUsersScale();
+};
+
+namespace {
+const QSize kWindow(992, 669);
+} // namespace
+
+void ScreenFitTest::factorFitsTheFramedWindow_data() {
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<double>("devicePixelRatio");
+    QTest::addColumn<double>("factor");
+
+    const QMargins openbox(1, 21, 1, 1);
+    QTest::newRow("fits at 1") << QSize(1920, 1080) << openbox << 1.0 << 1.0;
+    QTest::newRow("fits exactly") << QSize(994, 691) << openbox << 1.0 << 1.0;
+    QTest::newRow("fits at 2") << QSize(3840, 2160) << QMargins(2, 60, 2, 2) << 2.0 << 1.0;
+    // (768 - 22) / (669 * 1.25) = 0.8921: the height decides.
+    QTest::newRow("1366x768 at 125 %") << QSize(1366, 768) << openbox << 1.25 << 0.892;
+    // A Windows frame at 150 %, a taskbar of 60 pixels: (1020 - 57) / 1003.5 = 0.9596.
+    QTest::newRow("1920x1080 at 150 %, taskbar")
+        << QSize(1920, 1020) << QMargins(12, 45, 12, 12) << 1.5 << 0.959;
+    // A narrow screen: the width decides, (1100 - 2) / (992 * 1.25) = 0.8854.
+    QTest::newRow("narrow at 125 %") << QSize(1100, 1200) << openbox << 1.25 << 0.885;
+    // Never below one device pixel per logical pixel: the window scrolls there.
+    QTest::newRow("1024x600 at 100 %") << QSize(1024, 600) << openbox << 1.0 << 1.0;
+    QTest::newRow("1280x720, panel, at 100 %") << QSize(1280, 680) << openbox << 1.0 << 1.0;
+    QTest::newRow("800x600 at 150 %") << QSize(800, 600) << openbox << 1.5 << 1 / 1.5;
+    QTest::newRow("1366x768 at 200 %") << QSize(1366, 768) << openbox << 2.0 << 0.557;
+    QTest::newRow("scale below 1 already") << QSize(640, 480) << openbox << 0.75 << 1.0;
+}
+
+void ScreenFitTest::factorFitsTheFramedWindow() {
+    QFETCH(QSize, available);
+    QFETCH(QMargins, frame);
+    QFETCH(double, devicePixelRatio);
+    QFETCH(double, factor);
+    const double fitting = fittingFactor(available, frame, kWindow, devicePixelRatio);
+    QCOMPARE(fitting, factor);
+    if (fitting * devicePixelRatio > 1) {
+        const QSize framed = (QSizeF(kWindow) * devicePixelRatio * fitting).toSize().grownBy(frame);
+        QVERIFY(framed.width() <= available.width() && framed.height() <= available.height());
+    }
+}
+
+void ScreenFitTest::titleBarStaysInTheAvailableArea_data() {
+    QTest::addColumn<QSize>("framed");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("position");
+
+    QTest::newRow("centred") << QSize(994, 691) << QRect(0, 0, 1920, 1040) << QPoint(463, 174);
+    QTest::newRow("panel at the top")
+        << QSize(994, 691) << QRect(0, 40, 1280, 680) << QPoint(143, 40);
+    QTest::newRow("too tall") << QSize(994, 691) << QRect(0, 0, 1024, 600) << QPoint(15, 0);
+    QTest::newRow("too wide and tall, panel at the left")
+        << QSize(994, 691) << QRect(48, 0, 900, 600) << QPoint(48, 0);
+    QTest::newRow("second screen")
+        << QSize(994, 691) << QRect(1920, 0, 1366, 728) << QPoint(2106, 18);
+}
+
+void ScreenFitTest::titleBarStaysInTheAvailableArea() {
+    QFETCH(QSize, framed);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, position);
+    QCOMPARE(framedWindowPosition(framed, available), position);
+}
+
+// The offscreen screen is 800 x 800 at a scale of 1, narrower than the window.
+void ScreenFitTest::windowLargerThanTheScreenScrollsInAFrameThatFits() {
+    auto form = std::make_unique<TForm1>();
+    QVERIFY(!scaleApplicationToFit(*form));
+    {
+        const std::unique_ptr<ScrollingFrame> frame = showFitted(*form);
+        QVERIFY(frame);
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        const QRect available = frame->screen()->availableGeometry();
+        QVERIFY(available.contains(frame->frameGeometry()));
+        QCOMPARE(frame->windowTitle(), form->windowTitle());
+        QCOMPARE(form->size(), kWindow);
+        // The buttons at the right are reached by scrolling, and Закрыть closes the frame.
+        frame->ensureWidgetVisible(form->Button5);
+        QVERIFY(frame->horizontalScrollBar()->value() > 0);
+        const QPoint buttonCentre =
+            form->Button5->mapTo(frame.get(), form->Button5->rect().center());
+        QVERIFY(frame->viewport()->geometry().contains(buttonCentre));
+        QTest::mouseClick(form->Button5, Qt::LeftButton);
+        QVERIFY(!frame->isVisible());
+    }
+    // The frame gives the window back when it goes.
+    QCOMPARE(form->parentWidget(), nullptr);
+}
+
+void ScreenFitTest::windowThatFitsIsShownAsItIs() {
+    QWidget small;
+    small.resize(400, 300);
+    QVERIFY(!scaleApplicationToFit(small));
+    QCOMPARE(showFitted(small), nullptr);
+    QVERIFY(small.isVisible());
+}
+
+// Run at a display scale of 2, where the offscreen screen is 400 x 400 logical pixels: the window
+// does not fit, and the next start is to be made at a smaller scale, but no smaller than 1.
+void ScreenFitTest::nextStartIsScaledAndProgramsStartedGetTheUsersScale() {
+    QWidget window;
+    window.resize(kWindow);
+    const double ratio = window.devicePixelRatioF();
+    if (ratio <= 1)
+        QSKIP("Needs a display scale above 1, such as QT_SCALE_FACTOR=2.");
+    const QByteArray usersScale = qgetenv("QT_SCALE_FACTOR");
+    QVERIFY(scaleApplicationToFit(window));
+    const double scaled = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+    QVERIFY2(scaled >= 1 && scaled < ratio, qPrintable(QString::number(scaled)));
+    restoreUserScaleFactor();
+    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), usersScale);
+}
+
+QTEST_MAIN(ScreenFitTest)
+#include "tst_screen_fit.moc"
