@@ -78,6 +78,17 @@ endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# CPack names the build machine's architecture unless told; a cross build for another Debian
+# architecture packages for that one, by Debian's own name for the target's triplet. dpkg-shlibdeps
+# needs nothing more: it takes each library the program needs from the multiarch directory whose
+# files are of the program's own machine.
+if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_LIBRARY_ARCHITECTURE)
+    find_program(DPKG_ARCHITECTURE_EXECUTABLE dpkg-architecture REQUIRED)
+    execute_process(
+        COMMAND ${DPKG_ARCHITECTURE_EXECUTABLE} -t ${CMAKE_LIBRARY_ARCHITECTURE} -q DEB_HOST_ARCH
+        OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
+        COMMAND_ERROR_IS_FATAL ANY)
+endif()
 # The window asks for Arial; Liberation Sans is the font with its metrics.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 # Debian's packages of the calculators, named as their programs but for xcalc, which comes with
