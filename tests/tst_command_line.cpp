@@ -54,6 +54,9 @@ void CommandLineTest::programPrintsTheAnswerAndEnds_data() {
 
 // No display is needed: the program answers before it makes its application object.
 void CommandLineTest::programPrintsTheAnswerAndEnds() {
+#ifdef LAB_TESTS_UNDER_EMULATOR
+    QSKIP("The emulator running this test cannot start a process");
+#endif
     QFETCH(QString, option);
     QFETCH(QString, answerStart);
     QProcess program;
