@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/calculator.h"
 
+#include <QtGlobal>
+
+// Where no program can be started, as in a web page, the button does what it does on a computer
+// without a calculator: nothing.
+#if QT_CONFIG(process)
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -33,3 +38,6 @@ void launchCalculator() {
     }
 #endif
 }
+#else
+void launchCalculator() {}
+#endif
