@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
     g++ cmake make
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    libmpfr-dev
     fonts-liberation2
     qt6-translations-l10n
     "$@"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the lab and runs every test (installing the Debian packages when missing): first a
-# plain release build, then the same tests built with AddressSanitizer and
+# plain release build, then the model's tests with the 80-bit numbers computed by MPFR, as on
+# processors without the x87 format, then every test built with AddressSanitizer and
 # UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,6 +18,10 @@ build_and_test() {
 }
 
 build_and_test build -DCMAKE_BUILD_TYPE=Release
+
+cmake -S . -B build-soft -DCMAKE_BUILD_TYPE=Release -DLAB_SOFT_EXTENDED=ON -DLAB_BUILD_TOOLS=OFF
+cmake --build build-soft --target lab_model_tests -j"$(nproc)"
+ctest --test-dir build-soft -L model --output-on-failure
 
 # Any sanitizer report ends the test that made it, and so fails the run.
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1

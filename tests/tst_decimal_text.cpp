@@ -3,10 +3,12 @@
 #include "experiment/decimal_text.h"
 #include "experiment/extended.h"
 #include "experiment/program_errors.h"
-#include "experiment/slider.h"
 
 #include <QTest>
-#include <cmath>
+
+using namespace ext::literals;
+
+Q_DECLARE_METATYPE(Extended)
 
 class DecimalTextTest : public QObject {
     Q_OBJECT
@@ -14,11 +16,6 @@ class DecimalTextTest : public QObject {
 private slots:
     void formatsValues_data();
     void formatsValues();
-    void formatsEveryAngleExactly();
-    void formatsIndexSliderTies_data();
-    void formatsIndexSliderTies();
-    void formatsRatiosOfIndexTexts_data();
-    void formatsRatiosOfIndexTexts();
     void parsesAcceptedTexts_data();
     void parsesAcceptedTexts();
     void rejectsTextsWithTheWholeTextQuoted_data();
@@ -28,113 +25,61 @@ private slots:
 };
 
 void DecimalTextTest::formatsValues_data() {
-    QTest::addColumn<long double>("value");
+    QTest::addColumn<Extended>("value");
     QTest::addColumn<int>("decimals");
     QTest::addColumn<QString>("text");
-    QTest::addRow("zero, 1") << 0.0L << 1 << "0,0";
-    QTest::addRow("zero, 2") << 0.0L << 2 << "0,00";
-    QTest::addRow("45.2") << 45.2L << 1 << "45,2";
-    QTest::addRow("90") << 90.0L << 1 << "90,0";
-    QTest::addRow("9/8 exactly") << 1.125L << 2 << "1,13";
-    QTest::addRow("2/3") << 2.0L / 3.0L << 2 << "0,67";
-    QTest::addRow("12.345 keeps 3 digits") << 12.345L << 2 << "12,30";
-    QTest::addRow("123.456 keeps 3 digits") << 123.456L << 2 << "123,00";
-    QTest::addRow("2000 in exponent form") << 2000.0L << 2 << "2E03";
-    QTest::addRow("12345 in exponent form") << 12345.0L << 2 << "1,23E04";
-    QTest::addRow("-0.004 has no minus") << -0.004L << 2 << "0,00";
-    QTest::addRow("-0.005 rounds away") << -0.005L << 2 << "-0,01";
-    QTest::addRow("0.05 to one decimal") << 0.05L << 1 << "0,1";
-    QTest::addRow("999.5 carries into exponent form") << 999.5L << 2 << "1E03";
-    QTest::addRow("0.0004 counts as zero") << 0.0004L << 2 << "0,00";
-    QTest::addRow("negative exponent form keeps its sign") << -12345.0L << 2 << "-1,23E04";
-    QTest::addRow("one decimal exponent") << 5e7L << 1 << "5E7";
+    QTest::addRow("zero, 1") << 0.0_ext << 1 << "0,0";
+    QTest::addRow("zero, 2") << 0.0_ext << 2 << "0,00";
+    QTest::addRow("45.2") << 45.2_ext << 1 << "45,2";
+    QTest::addRow("90") << 90.0_ext << 1 << "90,0";
+    QTest::addRow("9/8 exactly") << 1.125_ext << 2 << "1,13";
+    QTest::addRow("2/3") << Extended(2) / 3 << 2 << "0,67";
+    QTest::addRow("12.345 keeps 3 digits") << 12.345_ext << 2 << "12,30";
+    QTest::addRow("123.456 keeps 3 digits") << 123.456_ext << 2 << "123,00";
+    QTest::addRow("2000 in exponent form") << 2000.0_ext << 2 << "2E03";
+    QTest::addRow("12345 in exponent form") << 12345.0_ext << 2 << "1,23E04";
+    QTest::addRow("-0.004 has no minus") << -0.004_ext << 2 << "0,00";
+    QTest::addRow("-0.005 rounds away") << -0.005_ext << 2 << "-0,01";
+    QTest::addRow("0.05 to one decimal") << 0.05_ext << 1 << "0,1";
+    QTest::addRow("999.5 carries into exponent form") << 999.5_ext << 2 << "1E03";
+    QTest::addRow("0.0004 counts as zero") << 0.0004_ext << 2 << "0,00";
+    QTest::addRow("negative exponent form keeps its sign") << -12345.0_ext << 2 << "-1,23E04";
+    QTest::addRow("one decimal exponent") << 5e7_ext << 1 << "5E7";
     QTest::addRow("largest extended")
-        << std::numeric_limits<long double>::max() << 2 << "1,19E4932";
+        << ext::fromBits({0x7FFE, 0xFFFFFFFFFFFFFFFF}) << 2 << "1,19E4932";
     QTest::addRow("smallest extended")
-        << std::numeric_limits<long double>::denorm_min() << 2 << "0,00";
+        << ext::fromBits({0x0000, 0x0000000000000001}) << 2 << "0,00";
 }
 
 void DecimalTextTest::formatsValues() {
-    QFETCH(long double, value);
+    QFETCH(Extended, value);
     QFETCH(int, decimals);
     QFETCH(QString, text);
     QCOMPARE(FormatDecimal(value, decimals), text);
 }
 
-void DecimalTextTest::formatsEveryAngleExactly() {
-    for (int k = 0; k <= 450; ++k) {
-        const int tenths = 2 * k;
-        const QString expected = QStringLiteral("%1,%2").arg(tenths / 10).arg(tenths % 10);
-        QCOMPARE(angleText(kAngleSlider.minLeft + k), expected);
-    }
-}
-
-void DecimalTextTest::formatsIndexSliderTies_data() {
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<QString>("text");
-    const std::pair<int, const char*> rows[] = {
-        {0, "1,00"},   {1, "1,00"},   {3, "1,01"},   {25, "1,13"},  {49, "1,25"},  {51, "1,25"},
-        {201, "2,00"}, {203, "2,02"}, {225, "2,13"}, {227, "2,13"}, {261, "2,31"}, {263, "2,31"},
-        {299, "2,50"}, {300, "2,50"}, {47, "1,24"},  {53, "1,26"},
-    };
-    for (const auto& [offset, text] : rows)
-        QTest::addRow("offset %d", offset) << offset << QString::fromLatin1(text);
-}
-
-void DecimalTextTest::formatsIndexSliderTies() {
-    QFETCH(int, offset);
-    QFETCH(QString, text);
-    QCOMPARE(indexText(kIndexSlider.minLeft + offset), text);
-}
-
-void DecimalTextTest::formatsRatiosOfIndexTexts_data() {
-    QTest::addColumn<QString>("n1");
-    QTest::addColumn<QString>("n2");
-    QTest::addColumn<QString>("ratio");
-    // clang-format off
-    QTest::newRow("2,25/2,00") << "2,00" << "2,25" << "1,13";
-    QTest::newRow("1,80/1,60") << "1,60" << "1,80" << "1,12";
-    QTest::newRow("2,01/2,00") << "2,00" << "2,01" << "1,00";
-    QTest::newRow("2,19/1,20") << "1,20" << "2,19" << "1,83";
-    QTest::newRow("1,74/2,40") << "2,40" << "1,74" << "0,73";
-    QTest::newRow("1,00/1,60") << "1,60" << "1,00" << "0,62";
-    QTest::newRow("1,00/2,50") << "2,50" << "1,00" << "0,40";
-    QTest::newRow("2,50/1,00") << "1,00" << "2,50" << "2,50";
-    // clang-format on
-}
-
-void DecimalTextTest::formatsRatiosOfIndexTexts() {
-    QFETCH(QString, n1);
-    QFETCH(QString, n2);
-    QFETCH(QString, ratio);
-    // As the diagram does it: each index stored as a double, the quotient left extended.
-    const double index1 = checked::toDouble(ParseDecimal(n1));
-    const double index2 = checked::toDouble(ParseDecimal(n2));
-    QCOMPARE(FormatDecimal(checked::divide(index2, index1), 2), ratio);
-}
-
 void DecimalTextTest::parsesAcceptedTexts_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<long double>("value");
-    QTest::newRow("spaces around") << "  1,5  " << 1.5L;
-    QTest::newRow("leading comma") << ",5" << 0.5L;
-    QTest::newRow("trailing comma") << "5," << 5.0L;
-    QTest::newRow("lone comma") << "," << 0.0L;
-    QTest::newRow("exponent") << "1E2" << 100.0L;
-    QTest::newRow("exponent without digits") << "1e" << 1.0L;
-    QTest::newRow("negative") << "-0,5" << -0.5L;
-    QTest::newRow("plus") << "+2,25" << 2.25L;
-    QTest::newRow("negative exponent") << "15e-1" << 1.5L;
-    QTest::newRow("exponent read up to 500") << "1E0000000000000000003" << 1000.0L;
-    QTest::newRow("exponent digits past 500 skipped") << "1E5000" << 1e500L;
-    QTest::newRow("huge zero") << "0E999999" << 0.0L;
-    QTest::newRow("beyond double, within extended") << "1E400" << 1e400L;
-    QTest::newRow("power of ten past the exact ones") << "1E43" << 1e43L;
+    QTest::addColumn<Extended>("value");
+    QTest::newRow("spaces around") << "  1,5  " << 1.5_ext;
+    QTest::newRow("leading comma") << ",5" << 0.5_ext;
+    QTest::newRow("trailing comma") << "5," << 5.0_ext;
+    QTest::newRow("lone comma") << "," << 0.0_ext;
+    QTest::newRow("exponent") << "1E2" << 100.0_ext;
+    QTest::newRow("exponent without digits") << "1e" << 1.0_ext;
+    QTest::newRow("negative") << "-0,5" << -0.5_ext;
+    QTest::newRow("plus") << "+2,25" << 2.25_ext;
+    QTest::newRow("negative exponent") << "15e-1" << 1.5_ext;
+    QTest::newRow("exponent read up to 500") << "1E0000000000000000003" << 1000.0_ext;
+    QTest::newRow("exponent digits past 500 skipped") << "1E5000" << 1e500_ext;
+    QTest::newRow("huge zero") << "0E999999" << 0.0_ext;
+    QTest::newRow("beyond double, within extended") << "1E400" << 1e400_ext;
+    QTest::newRow("power of ten past the exact ones") << "1E43" << 1e43_ext;
 }
 
 void DecimalTextTest::parsesAcceptedTexts() {
     QFETCH(QString, text);
-    QFETCH(long double, value);
+    QFETCH(Extended, value);
     QCOMPARE(ParseDecimal(text), value);
 }
 
@@ -173,12 +118,12 @@ void DecimalTextTest::parsesIndexTextsToTheNearestDouble() {
 void DecimalTextTest::checkedArithmeticRaisesTheProgramErrors() {
     QVERIFY_THROWS_EXCEPTION(ZeroDivideError, checked::divide(1, 0));
     QVERIFY_THROWS_EXCEPTION(InvalidOperationError, checked::divide(0, 0));
-    QVERIFY_THROWS_EXCEPTION(OverflowError, checked::toDouble(1e400L));
-    QVERIFY_THROWS_EXCEPTION(InvalidOperationError, checked::arcsin(1.0000001L));
-    QVERIFY_THROWS_EXCEPTION(InvalidOperationError, checked::roundToInt(3e9L));
-    QCOMPARE(checked::roundToInt(2.5L), 2);
-    QCOMPARE(checked::roundToInt(3.5L), 4);
-    QCOMPARE(checked::roundToInt(-0.5L), 0);
+    QVERIFY_THROWS_EXCEPTION(OverflowError, checked::toDouble(1e400_ext));
+    QVERIFY_THROWS_EXCEPTION(InvalidOperationError, checked::arcsin(1.0000001_ext));
+    QVERIFY_THROWS_EXCEPTION(InvalidOperationError, checked::roundToInt(3e9_ext));
+    QCOMPARE(checked::roundToInt(2.5_ext), 2);
+    QCOMPARE(checked::roundToInt(3.5_ext), 4);
+    QCOMPARE(checked::roundToInt(-0.5_ext), 0);
     QCOMPARE(ZeroDivideError().message(), QStringLiteral("Floating point division by zero"));
     QCOMPARE(InvalidOperationError().message(), QStringLiteral("Invalid floating point operation"));
     QCOMPARE(OverflowError().message(), QStringLiteral("Floating point overflow"));

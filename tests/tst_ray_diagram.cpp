@@ -7,7 +7,7 @@
 #include "recording_canvas.h"
 
 #include <QTest>
-#include <numbers>
+#include <tuple>
 
 Q_DECLARE_METATYPE(DrawnLine)
 Q_DECLARE_METATYPE(Rgb)
@@ -99,15 +99,14 @@ void RayDiagramTest::drawsTheRaysOfEachCase_data() {
         << "1,00" << false
         << QList<DrawnLine>{kUpperBoundary, kUpperNormal, ray(715, 665, yellowish(180)),
                             ray(567, -254, yellowish(135)), lamp30};
-    for (const char* angle : {"41,6", "42,0", "42,4"}) {
-        const double degrees = QString::fromLatin1(angle).replace(',', '.').toDouble();
-        const double a = degrees * std::numbers::pi / 180;
-        const DrawnLine lamp =
-            ray(267 - qRound(234 * std::sin(a)), 266 - qRound(234 * std::cos(a)), kYellow);
+    const std::tuple<const char*, int, int> limitingLamps[] = {
+        {"41,6", 112, 91}, {"42,0", 110, 92}, {"42,4", 109, 93}};
+    for (const auto& [angle, lampX, lampY] : limitingLamps) {
         QTest::addRow("limiting angle at %s", angle)
             << angle << "1,50"
             << "1,00" << false
-            << QList<DrawnLine>{kUpperBoundary, kUpperNormal, ray(867, 266, kYellow), lamp};
+            << QList<DrawnLine>{kUpperBoundary, kUpperNormal, ray(867, 266, kYellow),
+                                ray(lampX, lampY, kYellow)};
     }
     QTest::newRow("total internal reflection at 50")
         << "50,0"

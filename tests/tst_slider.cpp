@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The slider arithmetic on its own: where a dragged thumb comes to rest, and the value of a
-// place and the place of a value.
+// The slider arithmetic on its own: where a dragged thumb comes to rest, the value of a place
+// and the place of a value, and the texts the thumbs write into their edits.
 #include "experiment/slider.h"
 
 #include <QTest>
@@ -18,6 +18,9 @@ private slots:
     void draggedLeft();
     void valueOfAPlace_data();
     void valueOfAPlace();
+    void formatsEveryAngleExactly();
+    void formatsIndexSliderTies_data();
+    void formatsIndexSliderTies();
 };
 
 void SliderTest::draggedLeft_data() {
@@ -84,6 +87,32 @@ void SliderTest::valueOfAPlace() {
     QFETCH(double, valueThere);
     QCOMPARE(leftForValue(range, value), left);
     QCOMPARE(sliderValue(range, left), valueThere);
+}
+
+void SliderTest::formatsEveryAngleExactly() {
+    for (int k = 0; k <= 450; ++k) {
+        const int tenths = 2 * k;
+        const QString expected = QStringLiteral("%1,%2").arg(tenths / 10).arg(tenths % 10);
+        QCOMPARE(angleText(kAngleSlider.minLeft + k), expected);
+    }
+}
+
+void SliderTest::formatsIndexSliderTies_data() {
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("text");
+    const std::pair<int, const char*> rows[] = {
+        {0, "1,00"},   {1, "1,00"},   {3, "1,01"},   {25, "1,13"},  {49, "1,25"},  {51, "1,25"},
+        {201, "2,00"}, {203, "2,02"}, {225, "2,13"}, {227, "2,13"}, {261, "2,31"}, {263, "2,31"},
+        {299, "2,50"}, {300, "2,50"}, {47, "1,24"},  {53, "1,26"},
+    };
+    for (const auto& [offset, text] : rows)
+        QTest::addRow("offset %d", offset) << offset << QString::fromLatin1(text);
+}
+
+void SliderTest::formatsIndexSliderTies() {
+    QFETCH(int, offset);
+    QFETCH(QString, text);
+    QCOMPARE(indexText(kIndexSlider.minLeft + offset), text);
 }
 
 QTEST_APPLESS_MAIN(SliderTest)

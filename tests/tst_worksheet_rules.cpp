@@ -72,7 +72,11 @@ void WorksheetRulesTest::expectedAnswer_data() {
     QTest::newRow("1,80 / 1,60 below the tie") << 1.6 << 1.8 << "1,12";
     QTest::newRow("2,25 / 2,00 exact tie")     << 2.0 << 2.25 << "1,13";
     QTest::newRow("2,19 / 1,20 above the tie") << 1.2 << 2.19 << "1,83";
+    QTest::newRow("2,01 / 2,00 below the tie") << 2.0 << 2.01 << "1,00";
+    QTest::newRow("1,74 / 2,40")         << 2.4  << 1.74 << "0,73";
+    QTest::newRow("1,00 / 1,60")         << 1.6  << 1.0  << "0,62";
     QTest::newRow("stops of the sliders") << 2.5 << 1.0  << "0,40";
+    QTest::newRow("stops the other way") << 1.0  << 2.5  << "2,50";
     // clang-format on
 }
 

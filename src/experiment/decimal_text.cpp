@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -16,7 +15,7 @@ constexpr int kMaxShownDigits = 3;
 constexpr int kExponentReadLimit = 500;
 
 // Powers of ten up to 10^27 are exact in the extended format; larger ones are read from their
-// decimal text, which the C library rounds correctly; powl does not always (MinGW's is off by
+// decimal text, correctly rounded; powl does not always round correctly (MinGW's is off by
 // several units in the last place).
 Extended powerOfTen(int n) {
     static const std::array<Extended, 28> exact = [] {
@@ -30,7 +29,7 @@ Extended powerOfTen(int n) {
     }();
     if (n >= 0 && n < static_cast<int>(exact.size()))
         return exact[static_cast<std::size_t>(n)];
-    return std::strtold(("1e" + std::to_string(n)).c_str(), nullptr);
+    return ext::fromDecimalText(("1e" + std::to_string(n)).c_str());
 }
 
 // magnitude * 10^n rounded to an integer, ties to even. Far outside the extended range the
@@ -47,30 +46,29 @@ Extended scaledToInteger(Extended magnitude, int n) {
         n += kSafePower;
     }
     scaled = n >= 0 ? scaled * powerOfTen(n) : scaled / powerOfTen(-n);
-    return std::nearbyint(scaled);
+    return ext::nearbyint(scaled);
 }
 
 // The 18 significant digits of a positive finite magnitude and its decimal exponent E, with
 // 10^(E-1) <= magnitude < 10^E.
 std::string significantDigits(Extended magnitude, int& exponent) {
-    constexpr Extended kLowest = 100000000000000000.0L; // 10^17
-    constexpr Extended kLimit = 1000000000000000000.0L; // 10^18
-    exponent = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    const Extended lowest = powerOfTen(kSignificantDigits - 1);
+    const Extended limit = powerOfTen(kSignificantDigits);
+    // From the binary exponent b, with 2^b <= magnitude < 2^(b+1): E is b * log10(2) rounded
+    // down, plus one or two. The scaled digits tell which; a carry out of the 18th digit, as
+    // from 999...9.5, raises E as well.
+    constexpr double kLog10Of2 = 0.301029995663981195;
+    exponent = static_cast<int>(std::floor(ext::ilogb(magnitude) * kLog10Of2)) + 1;
     Extended digits = scaledToInteger(magnitude, kSignificantDigits - exponent);
-    // log10 may miss by one next to a power of ten; the scaled digits tell.
-    if (digits < kLowest) {
+    while (digits >= limit) {
+        ++exponent;
+        digits = scaledToInteger(magnitude, kSignificantDigits - exponent);
+    }
+    while (digits < lowest) {
         --exponent;
         digits = scaledToInteger(magnitude, kSignificantDigits - exponent);
-    } else if (digits >= kLimit * 10) {
-        ++exponent;
-        digits = scaledToInteger(magnitude, kSignificantDigits - exponent);
     }
-    std::uint64_t whole = static_cast<std::uint64_t>(digits);
-    if (whole >= 1000000000000000000ULL) {
-        whole /= 10;
-        ++exponent;
-    }
-    return std::to_string(whole);
+    return std::to_string(ext::toUInt64(digits));
 }
 
 // Rounds the digits to `keep` places, half away from zero in the digits, dropping trailing
@@ -99,15 +97,15 @@ std::string roundDigits(const std::string& digits, int keep, int& exponent) {
 } // namespace
 
 QString FormatDecimal(Extended value, int decimals) {
-    if (std::isnan(value))
+    if (ext::isnan(value))
         return QStringLiteral("NAN");
-    if (std::isinf(value))
+    if (ext::isinf(value))
         return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 
     std::string kept;
     int exponent = 0;
     if (value != 0) {
-        const std::string digits = significantDigits(std::fabs(value), exponent);
+        const std::string digits = significantDigits(ext::fabs(value), exponent);
         const int keep = std::min(exponent + decimals, kMaxShownDigits);
         if (keep >= 0)
             kept = roundDigits(digits, keep, exponent);
@@ -201,7 +199,7 @@ Extended ParseDecimal(const QString& text) {
     if (mantissa != 0) {
         const int scale = exponent - fractionDigits;
         value = scale >= 0 ? mantissa * powerOfTen(scale) : mantissa / powerOfTen(-scale);
-        if (!std::isfinite(value))
+        if (!ext::isfinite(value))
             return fail();
     }
     return negative ? -value : value;

@@ -5,7 +5,7 @@
 #include "experiment/diagram_geometry.h"
 #include "experiment/extended.h"
 
-#include <cmath>
+using namespace ext::literals;
 
 namespace {
 
@@ -35,9 +35,8 @@ Rgb dimmedYellow(int v) { return {v, v, 0}; }
 class RayPainter {
 public:
     RayPainter(DiagramCanvas& canvas, const ExperimentState& state, int side)
-        : m_canvas(canvas), m_state(state), m_side(side),
-          m_sinAlfa(std::sin(static_cast<Extended>(state.alfa))),
-          m_cosAlfa(std::cos(static_cast<Extended>(state.alfa))) {}
+        : m_canvas(canvas), m_state(state), m_side(side), m_sinAlfa(ext::sin(Extended(state.alfa))),
+          m_cosAlfa(ext::cos(Extended(state.alfa))) {}
 
     void setPen(Rgb color) {
         m_canvas.setPenWidth(kRayWidth);
@@ -65,8 +64,8 @@ public:
     void toRefracted() {
         ray([&] {
             const Extended beta = checked::arcsin(checked::divide(m_sinAlfa, m_state.n21));
-            return Point{m_state.x0 - m_side * checked::roundToInt(kRayLength * std::sin(beta)),
-                         m_state.y0 + checked::roundToInt(kRayLength * std::cos(beta))};
+            return Point{m_state.x0 - m_side * checked::roundToInt(kRayLength * ext::sin(beta)),
+                         m_state.y0 + checked::roundToInt(kRayLength * ext::cos(beta))};
         });
     }
 
@@ -108,8 +107,8 @@ void drawRayDiagram(DiagramCanvas& canvas, ExperimentState& s, const DiagramCont
         side = +1;
 
     const Extended alfa = s.alfa;
-    s.xl = s.x0 + side * checked::roundToInt(s.R * std::sin(alfa));
-    s.yl = s.y0 - checked::roundToInt(s.R * std::cos(alfa));
+    s.xl = s.x0 + side * checked::roundToInt(s.R * ext::sin(alfa));
+    s.yl = s.y0 - checked::roundToInt(s.R * ext::cos(alfa));
     s.xl_img = s.xl - kLampPictureLeft;
     s.yl_img = s.yl - kLampPictureTop;
 
@@ -164,12 +163,12 @@ void drawRayDiagram(DiagramCanvas& canvas, ExperimentState& s, const DiagramCont
         rays.toRefracted();
     } else {
         // The limiting angle in whole degrees: the angle counts as limiting when it rounds to it.
-        const int alfa_pr = checked::roundToInt(checked::arcsin(s.n21) * 180 / kPi);
+        const int alfa_pr = checked::roundToInt(checked::arcsin(s.n21) * 180 / ext::kPi);
         if (ugol_r == alfa_pr) {
             rays.setPen(kYellow);
             rays.alongBoundary();
         } else if (ugol_r < alfa_pr) {
-            rays.setPen(dimmedYellow(255 - checked::roundToInt(2.5L * ugol)));
+            rays.setPen(dimmedYellow(255 - checked::roundToInt(2.5_ext * ugol)));
             rays.toRefracted();
             rays.setColor(reflectedColor);
             rays.toReflected();

@@ -27,21 +27,27 @@ int leftForValue(SliderRange range, double value) {
     return static_cast<int>(std::nearbyint(left));
 }
 
+namespace {
+
+// The value a left edge stands for in the extended format: the offset divided by the pixels per
+// unit, that quotient rounded to extended, then the value at the low stop added, rounded again.
+// The order decides which way the half-way places of an index thumb fall.
+Extended extendedSliderValue(SliderRange range, int left) {
+    const Extended offset = left - range.minLeft;
+    return offset / range.pixelsPerUnit + range.minValue;
+}
+
+} // namespace
+
 QString angleText(int left) {
-    const Extended offset = left - kAngleSlider.minLeft;
-    const double degrees = checked::toDouble(offset / 5);
-    return FormatDecimal(degrees, 1);
+    return FormatDecimal(checked::toDouble(extendedSliderValue(kAngleSlider, left)), 1);
 }
 
 double alfaFromAngleText(const QString& text) {
     const double degrees = checked::toDouble(ParseDecimal(text));
-    return checked::toDouble(degrees * kPi / 180);
+    return checked::toDouble(degrees * ext::kPi / 180);
 }
 
 QString indexText(int left) {
-    const Extended offset = left - kIndexSlider.minLeft;
-    // Quotient and sum each rounded to extended, then the sum to a double: this decides which
-    // way the half-way positions fall.
-    const Extended value = offset / 200 + 1;
-    return FormatDecimal(checked::toDouble(value), 2);
+    return FormatDecimal(checked::toDouble(extendedSliderValue(kIndexSlider, left)), 2);
 }

@@ -26,11 +26,11 @@ int draggedLeft(SliderRange range, int left, int x, int anchor);
 double sliderValue(SliderRange range, int left);
 int leftForValue(SliderRange range, double value);
 
-// Text of Ed_ugol for a left edge of the angle thumb: (left - 65) / 5 with one decimal.
+// Text of Ed_ugol for a left edge of the angle thumb: its value in degrees, one decimal.
 QString angleText(int left);
 
 // alfa in radians from the text just written to Ed_ugol.
 double alfaFromAngleText(const QString& text);
 
-// Text of Ed_n1 or Ed_n2 for a left edge of an index thumb: (left - 85) / 200 + 1, two decimals.
+// Text of Ed_n1 or Ed_n2 for a left edge of an index thumb: its index, two decimals.
 QString indexText(int left);
