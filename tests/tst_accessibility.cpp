@@ -1,52 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lab without a mouse: Enter on the buttons, the sliders stepped from their edits, and what a
 // screen reader finds: the thumbs as sliders, the verdict and the check button's caption.
-#include "app/mainUnit.h"
-#include "app/slider_thumb.h"
-#include "sliders.h"
+#include "lab_fixture.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <memory>
-
-Q_DECLARE_METATYPE(Slider)
+#include <optional>
 
 namespace {
 
-// Shows the window on its experiment page, with errors collected instead of shown in a box.
-std::unique_ptr<TForm1> experimentWindow(QStringList& errors) {
-    auto form = std::make_unique<TForm1>();
-    form->errorGuard().setReporter(
-        [&errors](const QString&, const QString& text) { errors.append(text); });
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        return nullptr;
-    form->Button2->click();
-    return form;
-}
-
-// Drags a thumb by dx pixels with the mouse.
-void drag(SliderThumb* thumb, int dx) {
-    const QPoint grip(5, 7);
-    QTest::mousePress(thumb, Qt::LeftButton, {}, grip);
-    QTest::mouseMove(thumb, grip + QPoint(dx, 0));
-    QTest::mouseRelease(thumb, Qt::LeftButton, {}, grip);
-}
-
 // A second window whose thumb the mouse dragged to `left`: the window moved some other way must
 // show the same place, text, alfa and diagram.
-void expectSameAsDragTo(TForm1& form, Slider slider, int left, QStringList& errors) {
-    const auto dragged = experimentWindow(errors);
-    QVERIFY(dragged);
-    SliderThumb* thumb = thumbOf(*dragged, slider);
+void expectSameAsDragTo(TForm1& form, Slider slider, int left) {
+    ExperimentWindow window;
+    QVERIFY(window.open());
+    TForm1& dragged = window.form;
+    SliderThumb* thumb = thumbOf(dragged, slider);
     drag(thumb, left - thumb->x());
     QCOMPARE(thumb->x(), left);
     QCOMPARE(thumbOf(form, slider)->x(), left);
-    QCOMPARE(editOf(form, slider)->text(), editOf(*dragged, slider)->text());
-    QCOMPARE(form.state().alfa, dragged->state().alfa);
-    QCOMPARE(form.Img_osn->image(), dragged->Img_osn->image());
+    QCOMPARE(editOf(form, slider)->text(), editOf(dragged, slider)->text());
+    QCOMPARE(form.state().alfa, dragged.state().alfa);
+    QCOMPARE(form.Img_osn->image(), dragged.Img_osn->image());
+    QVERIFY(window.errors.isEmpty());
 }
 
 QAccessibleInterface* accessible(QObject* object) {
@@ -59,6 +36,9 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
+
     void enterClicksTheFocusedButton_data();
     void enterClicksTheFocusedButton();
     void keysStepTheSliders_data();
@@ -68,7 +48,14 @@ private slots:
     void thumbsAreSlidersToAssistiveTechnology_data();
     void thumbsAreSlidersToAssistiveTechnology();
     void verdictAndCheckButtonAreRead();
+
+private:
+    std::optional<ExperimentWindow> m_window;
 };
+
+void AccessibilityTest::init() { QVERIFY(m_window.emplace().open()); }
+
+void AccessibilityTest::cleanup() { m_window.reset(); }
 
 void AccessibilityTest::enterClicksTheFocusedButton_data() {
     QTest::addColumn<QString>("button");
@@ -82,38 +69,33 @@ void AccessibilityTest::enterClicksTheFocusedButton_data() {
 void AccessibilityTest::enterClicksTheFocusedButton() {
     QFETCH(QString, button);
     QFETCH(int, key);
-    // Button3 finds no calculator on an empty PATH.
-    QTemporaryDir emptyDir;
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(emptyDir.path()));
-    QStringList errors;
-    const auto form = experimentWindow(errors);
-    QVERIFY(form);
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    auto* pushButton = form->findChild<QPushButton*>(button);
+    TForm1& form = m_window->form;
+    auto* pushButton = form.findChild<QPushButton*>(button);
     QVERIFY(pushButton);
     pushButton->setFocus();
     QVERIFY(pushButton->hasFocus());
     QSignalSpy clicks(pushButton, &QAbstractButton::clicked);
-    const bool verdictShown = form->Lbl_otv->text().isEmpty();
+    const bool verdictShownBefore = !form.Lbl_otv->text().isEmpty();
 
     const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-    QTest::keyClick(pushButton, Qt::Key(key), modifiers);
-    qputenv("PATH", path);
+    {
+        const NoCalculator noCalculator; // Button3 starts nothing
+        QVERIFY(noCalculator.isValid());
+        QTest::keyClick(pushButton, Qt::Key(key), modifiers);
+    }
 
     QCOMPARE(clicks.count(), 1);
     if (button == "Button1")
-        QVERIFY(form->P2->isVisible());
+        QVERIFY(form.P2->isVisible());
     else if (button == "Button4")
-        QVERIFY(form->P1->isVisible());
+        QVERIFY(form.P1->isVisible());
     else if (button == "Button5")
-        QVERIFY(!form->isVisible());
+        QVERIFY(!form.isVisible());
     else if (button == "Button6")
-        QCOMPARE(form->Lbl_otv->text().isEmpty(), !verdictShown);
+        QCOMPARE(!form.Lbl_otv->text().isEmpty(), !verdictShownBefore);
     else
-        QVERIFY(form->P3->isVisible());
-    QVERIFY(errors.isEmpty());
+        QVERIFY(form.P3->isVisible());
+    QVERIFY(m_window->errors.isEmpty());
 }
 
 void AccessibilityTest::keysStepTheSliders_data() {
@@ -131,11 +113,10 @@ void AccessibilityTest::keysStepTheSliders_data() {
     QTest::newRow("angle, Page Up to the stop")  << Slider::Angle << 0   << int(Qt::Key_PageUp)   << 100 << 515 << "90,0";
     QTest::newRow("angle, Down from the stop")   << Slider::Angle << 450 << int(Qt::Key_Down)     << 2   << 513 << "89,6";
     QTest::newRow("angle, Page Down off a mark") << Slider::Angle << 62  << int(Qt::Key_PageDown) << 1   << 122 << "11,4";
-    // Half-way indices fall as the extended arithmetic decides, as for a drag.
+    // Half-way indices fall as the extended arithmetic decides, as for a drag: a tie rounded
+    // down and one rounded up; the slider text's own table holds the ties.
     QTest::newRow("n1, Up to a tie")             << Slider::N1    << 0   << int(Qt::Key_Up)       << 1   << 86  << "1,00";
-    QTest::newRow("n1, Up to 110")               << Slider::N1    << 0   << int(Qt::Key_Up)       << 25  << 110 << "1,13";
     QTest::newRow("n2, Up to 132")               << Slider::N2    << 0   << int(Qt::Key_Up)       << 47  << 132 << "1,24";
-    QTest::newRow("n2, Up to 138")               << Slider::N2    << 0   << int(Qt::Key_Up)       << 53  << 138 << "1,26";
     QTest::newRow("n1, Page Up is 0,05")         << Slider::N1    << 0   << int(Qt::Key_PageUp)   << 1   << 95  << "1,05";
     QTest::newRow("n2, Page Up to the stop")     << Slider::N2    << 0   << int(Qt::Key_PageUp)   << 40  << 385 << "2,50";
     QTest::newRow("n2, Page Down from 346")      << Slider::N2    << 261 << int(Qt::Key_PageDown) << 1   << 336 << "2,25";
@@ -152,31 +133,27 @@ void AccessibilityTest::keysStepTheSliders() {
     QFETCH(int, left);
     QFETCH(QString, text);
 
-    QStringList errors;
-    const auto form = experimentWindow(errors);
-    QVERIFY(form);
-    SliderThumb* thumb = thumbOf(*form, slider);
+    TForm1& form = m_window->form;
+    SliderThumb* thumb = thumbOf(form, slider);
     const int top = thumb->y();
     drag(thumb, dragFirst);
     for (int i = 0; i < presses; ++i)
-        QTest::keyClick(editOf(*form, slider), Qt::Key(key));
+        QTest::keyClick(editOf(form, slider), Qt::Key(key));
     QCOMPARE(thumb->x(), left);
     QCOMPARE(thumb->y(), top);
-    QCOMPARE(editOf(*form, slider)->text(), text);
+    QCOMPARE(editOf(form, slider)->text(), text);
 
-    expectSameAsDragTo(*form, slider, left, errors);
+    expectSameAsDragTo(form, slider, left);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(errors.isEmpty());
+    QVERIFY(m_window->errors.isEmpty());
 }
 
 void AccessibilityTest::caretKeysStayWithTheEdit() {
-    QStringList errors;
-    const auto form = experimentWindow(errors);
-    QVERIFY(form);
+    TForm1& form = m_window->form;
     for (Slider slider : {Slider::Angle, Slider::N1, Slider::N2}) {
-        QLineEdit* edit = editOf(*form, slider);
-        const int left = thumbOf(*form, slider)->x();
+        QLineEdit* edit = editOf(form, slider);
+        const int left = thumbOf(form, slider)->x();
         const QString text = edit->text();
         edit->setCursorPosition(1);
         QTest::keyClick(edit, Qt::Key_Right);
@@ -188,28 +165,26 @@ void AccessibilityTest::caretKeysStayWithTheEdit() {
         QCOMPARE(edit->cursorPosition(), text.size() - 1);
         // With a modifier the arrows are the edit's too.
         QTest::keyClick(edit, Qt::Key_Up, Qt::ShiftModifier);
-        QCOMPARE(thumbOf(*form, slider)->x(), left);
+        QCOMPARE(thumbOf(form, slider)->x(), left);
         QCOMPARE(edit->text(), text);
     }
     // The worksheet fields have no slider: their arrows stay caret keys.
-    form->Edit5->setText("12");
-    QTest::keyClick(form->Edit5, Qt::Key_Up);
-    QCOMPARE(form->Edit5->text(), QStringLiteral("12"));
-    QCOMPARE(form->Img_polz->x(), 65);
-    QVERIFY(errors.isEmpty());
+    form.Edit5->setText("12");
+    QTest::keyClick(form.Edit5, Qt::Key_Up);
+    QCOMPARE(form.Edit5->text(), QStringLiteral("12"));
+    QCOMPARE(form.Img_polz->x(), 65);
+    QVERIFY(m_window->errors.isEmpty());
 }
 
 // A step whose redraw fails is reported in the error box like a drag's; the thumb and its text
 // have moved, as they do for a drag.
 void AccessibilityTest::keyStepIntoAnErrorIsShownAndTheThumbStays() {
-    QStringList errors;
-    const auto form = experimentWindow(errors);
-    QVERIFY(form);
-    form->Ed_n2->setText("x");
-    QTest::keyClick(form->Ed_ugol, Qt::Key_PageUp);
-    QCOMPARE(errors, QStringList{"'x' is not a valid floating point value."});
-    QCOMPARE(form->Img_polz->x(), 70);
-    QCOMPARE(form->Ed_ugol->text(), QStringLiteral("1,0"));
+    TForm1& form = m_window->form;
+    form.Ed_n2->setText("x");
+    QTest::keyClick(form.Ed_ugol, Qt::Key_PageUp);
+    QCOMPARE(m_window->errors, QStringList{"'x' is not a valid floating point value."});
+    QCOMPARE(form.Img_polz->x(), 70);
+    QCOMPARE(form.Ed_ugol->text(), QStringLiteral("1,0"));
 }
 
 void AccessibilityTest::thumbsAreSlidersToAssistiveTechnology_data() {
@@ -242,15 +217,13 @@ void AccessibilityTest::thumbsAreSlidersToAssistiveTechnology() {
     QFETCH(int, left);
     QFETCH(QString, text);
 
-    QStringList errors;
-    const auto form = experimentWindow(errors);
-    QVERIFY(form);
-    SliderThumb* thumb = thumbOf(*form, slider);
+    TForm1& form = m_window->form;
+    SliderThumb* thumb = thumbOf(form, slider);
     QAccessibleInterface* thumbAccessible = accessible(thumb);
     QVERIFY(thumbAccessible);
     QCOMPARE(thumbAccessible->role(), QAccessible::Slider);
     QCOMPARE(thumbAccessible->text(QAccessible::Name), name);
-    QCOMPARE(thumbAccessible->text(QAccessible::Value), editOf(*form, slider)->text());
+    QCOMPARE(thumbAccessible->text(QAccessible::Value), editOf(form, slider)->text());
     QAccessibleValueInterface* value = thumbAccessible->valueInterface();
     QVERIFY(value);
     QCOMPARE(value->minimumValue().toDouble(), minimum);
@@ -259,37 +232,35 @@ void AccessibilityTest::thumbsAreSlidersToAssistiveTechnology() {
 
     value->setCurrentValue(setTo);
     QCOMPARE(thumb->x(), left);
-    QCOMPARE(editOf(*form, slider)->text(), text);
+    QCOMPARE(editOf(form, slider)->text(), text);
     QCOMPARE(thumbAccessible->text(QAccessible::Value), text);
 
-    expectSameAsDragTo(*form, slider, left, errors);
+    expectSameAsDragTo(form, slider, left);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(errors.isEmpty());
+    QVERIFY(m_window->errors.isEmpty());
 }
 
 void AccessibilityTest::verdictAndCheckButtonAreRead() {
-    QStringList errors;
-    const auto form = experimentWindow(errors);
-    QVERIFY(form);
-    QAccessibleInterface* verdict = accessible(form->Lbl_otv);
-    QAccessibleInterface* check = accessible(form->Button6);
+    TForm1& form = m_window->form;
+    QAccessibleInterface* verdict = accessible(form.Lbl_otv);
+    QAccessibleInterface* check = accessible(form.Button6);
     QCOMPARE(verdict->text(QAccessible::Name), QStringLiteral("Результат проверки"));
     QCOMPARE(check->text(QAccessible::Name), QStringLiteral("Проверить"));
 
-    QTest::keyClicks(form->Ed_res, "1,00");
-    form->Button6->click();
+    QTest::keyClicks(form.Ed_res, "1,00");
+    form.Button6->click();
     QCOMPARE(verdict->text(QAccessible::Name), QStringLiteral("верно!"));
     QCOMPARE(check->text(QAccessible::Name), QStringLiteral("Сброс"));
-    form->Ed_res->setText("2");
-    form->Button6->click();
-    form->Button6->click();
+    form.Ed_res->setText("2");
+    form.Button6->click();
+    form.Button6->click();
     QCOMPARE(verdict->text(QAccessible::Name), QStringLiteral("неверно!"));
 
-    form->Button6->click();
+    form.Button6->click();
     QCOMPARE(verdict->text(QAccessible::Name), QStringLiteral("Результат проверки"));
     QCOMPARE(check->text(QAccessible::Name), QStringLiteral("Проверить"));
-    QVERIFY(errors.isEmpty());
+    QVERIFY(m_window->errors.isEmpty());
 }
 
 QTEST_MAIN(AccessibilityTest)

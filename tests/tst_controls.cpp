@@ -1,34 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The angle and index thumbs dragged with the mouse and the side buttons clicked, on the shown
 // window: positions, edit texts, alfa, the redraws they cause and the pixels drawn.
-#include "app/mainUnit.h"
-#include "app/slider_thumb.h"
-#include "sliders.h"
+#include "lab_fixture.h"
 
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
-#include <memory>
 #include <numbers>
-
-Q_DECLARE_METATYPE(Slider)
+#include <optional>
 
 namespace {
 
-// Where a thumb is pressed, in its own coordinates.
-const QPoint kGrip(5, 7);
 // A pixel of the surface that every redraw paints black, and a colour no redraw uses there.
 const QPoint kScribble(5, 5);
 const QRgb kScribbleColor = qRgb(255, 0, 255);
 const QPoint kIncidence(267, 266);
-
-// Presses the thumb at kGrip, moves the pointer dx to the side and releases it there. Qt has
-// grabbed the mouse, so the thumb gets the move however far off the pointer is.
-void drag(SliderThumb* thumb, int dx, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mousePress(thumb, button, {}, kGrip);
-    QTest::mouseMove(thumb, kGrip + QPoint(dx, 0));
-    QTest::mouseRelease(thumb, button, {}, kGrip);
-}
 
 // A move that reaches the thumb with the left button down although no press on the thumb
 // started it.
@@ -84,22 +70,15 @@ private slots:
     void errorInTheRedrawEndsTheDrag();
 
 private:
-    std::unique_ptr<TForm1> m_form;
-    QStringList m_errors;
+    std::optional<ExperimentWindow> m_window;
 };
 
 void ControlsTest::init() {
-    m_errors.clear();
-    m_form = std::make_unique<TForm1>();
-    m_form->errorGuard().setReporter(
-        [this](const QString&, const QString& text) { m_errors.append(text); });
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    m_form->Button2->click();
-    QVERIFY(m_form->Img_polz->isVisible());
+    QVERIFY(m_window.emplace().open());
+    QVERIFY(m_window->form.Img_polz->isVisible());
 }
 
-void ControlsTest::cleanup() { m_form.reset(); }
+void ControlsTest::cleanup() { m_window.reset(); }
 
 void ControlsTest::thumbsStopAtBothEnds_data() {
     QTest::addColumn<Slider>("slider");
@@ -123,7 +102,7 @@ void ControlsTest::thumbsStopAtBothEnds() {
     QFETCH(int, left);
     QFETCH(QString, text);
     QFETCH(double, alfa);
-    TForm1& form = *m_form;
+    TForm1& form = m_window->form;
     SliderThumb* thumb = thumbOf(form, slider);
     const int top = thumb->y();
     drag(thumb, 200); // off both stops first
@@ -133,7 +112,7 @@ void ControlsTest::thumbsStopAtBothEnds() {
     QCOMPARE(editOf(form, slider)->text(), text);
     // Exactly: 90 degrees gives the double nearest to pi / 2, and an index thumb leaves alfa.
     QVERIFY2(form.state().alfa == alfa, qPrintable(QString::number(form.state().alfa, 'g', 17)));
-    QVERIFY(m_errors.isEmpty());
+    QVERIFY(m_window->errors.isEmpty());
 }
 
 void ControlsTest::leftEdgeGivesTheText_data() {
@@ -142,27 +121,26 @@ void ControlsTest::leftEdgeGivesTheText_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("angle 66") << Slider::Angle << 1 << "0,2";
     QTest::newRow("angle 127") << Slider::Angle << 62 << "12,4";
-    // Half-way indices fall as the extended quotient and sum, rounded to a double, decide.
-    QTest::newRow("n1 86") << Slider::N1 << 1 << "1,00";
+    // Half-way indices fall as the extended quotient and sum, rounded to a double, decide. A tie
+    // of each thumb, one rounded up and one down, shows that a drag writes the slider's text;
+    // the slider text's own table holds the ties.
     QTest::newRow("n1 110") << Slider::N1 << 25 << "1,13";
-    QTest::newRow("n2 132") << Slider::N2 << 47 << "1,24";
     QTest::newRow("n2 138") << Slider::N2 << 53 << "1,26";
-    QTest::newRow("n1 346") << Slider::N1 << 261 << "2,31";
 }
 
 void ControlsTest::leftEdgeGivesTheText() {
     QFETCH(Slider, slider);
     QFETCH(int, dx);
     QFETCH(QString, text);
-    SliderThumb* thumb = thumbOf(*m_form, slider);
+    SliderThumb* thumb = thumbOf(m_window->form, slider);
     const int start = thumb->x();
     drag(thumb, dx);
     QCOMPARE(thumb->x(), start + dx);
-    QCOMPARE(editOf(*m_form, slider)->text(), text);
+    QCOMPARE(editOf(m_window->form, slider)->text(), text);
 }
 
 void ControlsTest::pressAndReleaseWithoutMoveChangeNothing() {
-    TForm1& form = *m_form;
+    TForm1& form = m_window->form;
     scribble(form);
     const QImage surface = form.Img_osn->image().copy();
     for (SliderThumb* thumb : {form.Img_polz, form.Img_n1, form.Img_n2}) {
@@ -179,7 +157,7 @@ void ControlsTest::pressAndReleaseWithoutMoveChangeNothing() {
 }
 
 void ControlsTest::movesWithoutPressOrAfterReleaseDoNothing() {
-    TForm1& form = *m_form;
+    TForm1& form = m_window->form;
     drag(form.Img_n1, 40);
     scribble(form);
     const QImage surface = form.Img_osn->image().copy();
@@ -193,7 +171,7 @@ void ControlsTest::movesWithoutPressOrAfterReleaseDoNothing() {
 }
 
 void ControlsTest::secondaryButtonAlsoDrags() {
-    TForm1& form = *m_form;
+    TForm1& form = m_window->form;
     drag(form.Img_polz, 50, Qt::RightButton);
     QCOMPARE(form.Img_polz->x(), 115);
     QCOMPARE(form.Ed_ugol->text(), QStringLiteral("10,0"));
@@ -213,7 +191,7 @@ void ControlsTest::everyMoveWhileDraggingRedraws() {
     QFETCH(Slider, slider);
     QFETCH(QPoint, to);
     QFETCH(QString, text);
-    TForm1& form = *m_form;
+    TForm1& form = m_window->form;
     SliderThumb* thumb = thumbOf(form, slider);
     const QPoint place = thumb->pos();
     QTest::mousePress(thumb, Qt::LeftButton, {}, kGrip);
@@ -229,7 +207,7 @@ void ControlsTest::everyMoveWhileDraggingRedraws() {
 }
 
 void ControlsTest::sideRedrawsOnlyWhenItChanges() {
-    TForm1& form = *m_form;
+    TForm1& form = m_window->form;
     // With an index that is no number every redraw reports one error: the errors count them.
     form.Ed_n2->setText("abc");
     const struct {
@@ -239,7 +217,7 @@ void ControlsTest::sideRedrawsOnlyWhenItChanges() {
     for (const auto& step : steps) {
         QTest::mouseClick(step.clicked, Qt::LeftButton);
         QVERIFY(step.clicked->isChecked());
-        QCOMPARE(m_errors.size(), step.redraws);
+        QCOMPARE(m_window->errors.size(), step.redraws);
     }
     QVERIFY(!form.RB2->isChecked());
 }
@@ -260,7 +238,7 @@ void ControlsTest::drawsTheDraggedExperiment() {
     QFETCH(QPoint, lamp);
     QFETCH(QPoint, reflectedEnd);
     QFETCH(QPoint, refractedEnd);
-    TForm1& form = *m_form;
+    TForm1& form = m_window->form;
     drag(form.Img_n2, 100);
     drag(form.Img_polz, 150);
     QCOMPARE(form.Ed_n2->text(), QStringLiteral("1,50"));
@@ -289,7 +267,7 @@ void ControlsTest::drawsTheDraggedExperiment() {
 }
 
 void ControlsTest::typedIndexTakesEffectAtTheNextRedraw() {
-    TForm1& form = *m_form;
+    TForm1& form = m_window->form;
     form.Ed_n1->selectAll();
     QTest::keyClicks(form.Ed_n1, "1,50");
     QCOMPARE(form.state().n1, 1.0);
@@ -305,7 +283,7 @@ void ControlsTest::typedIndexTakesEffectAtTheNextRedraw() {
 }
 
 void ControlsTest::typedAngleMovesNeitherAlfaNorTheThumb() {
-    TForm1& form = *m_form;
+    TForm1& form = m_window->form;
     drag(form.Img_polz, 225);
     QCOMPARE(form.Ed_ugol->text(), QStringLiteral("45,0"));
     const double alfa = form.state().alfa;
@@ -318,15 +296,15 @@ void ControlsTest::typedAngleMovesNeitherAlfaNorTheThumb() {
     // alfa places the lamp; the typed angle chooses what is drawn: the ray going straight on.
     QCOMPARE(QPoint(form.state().xl, form.state().yl), QPoint(432, 101));
     QCOMPARE(form.Img_osn->image().pixel(267, 400), qRgb(255, 255, 0));
-    QVERIFY(m_errors.isEmpty());
+    QVERIFY(m_window->errors.isEmpty());
 }
 
 void ControlsTest::errorInTheRedrawEndsTheDrag() {
-    TForm1& form = *m_form;
+    TForm1& form = m_window->form;
     form.Ed_n2->setText("abc");
     QTest::mousePress(form.Img_polz, Qt::LeftButton, {}, kGrip);
     QTest::mouseMove(form.Img_polz, kGrip + QPoint(50, 0));
-    QCOMPARE(m_errors, QStringList{"'abc' is not a valid floating point value."});
+    QCOMPARE(m_window->errors, QStringList{"'abc' is not a valid floating point value."});
     QVERIFY(!form.state().drag_polz);
     // The move itself is kept: the redraw failed after the thumb and the text were set.
     QCOMPARE(form.Img_polz->x(), 115);
@@ -343,7 +321,7 @@ void ControlsTest::errorInTheRedrawEndsTheDrag() {
     QTest::mouseMove(form.Img_polz, kGrip + QPoint(50, 0));
     moveWithoutPress(form.Img_polz, kGrip + QPoint(50, 0));
     QCOMPARE(form.Img_polz->x(), 115);
-    QCOMPARE(m_errors.size(), 1);
+    QCOMPARE(m_window->errors.size(), 1);
     QTest::mouseRelease(form.Img_polz, Qt::LeftButton, {}, kGrip);
 }
 

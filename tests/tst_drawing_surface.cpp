@@ -32,20 +32,6 @@ struct Pictures {
         upper.setPicture(QStringLiteral(":/pictures/block_upper.png"));
         lower.setPicture(QStringLiteral(":/pictures/block_lower.png"));
     }
-
-    const PictureHolder& operator()(DiagramPicture picture) const {
-        switch (picture) {
-        case DiagramPicture::Disk:
-            return disk;
-        case DiagramPicture::Lamp:
-            return lamp;
-        case DiagramPicture::UpperBlock:
-            return upper;
-        case DiagramPicture::LowerBlock:
-            break;
-        }
-        return lower;
-    }
 };
 
 // The diagram drawn on a surface of the window's size, as after a move of the angle thumb; an
@@ -54,7 +40,7 @@ QImage drawn(const Pictures& pictures, const Controls& c) {
     DrawingSurface surface;
     surface.resize(535, 536);
     surface.setPictures(
-        [&pictures](DiagramPicture picture) -> const PictureHolder& { return pictures(picture); });
+        diagramPictures(pictures.disk, pictures.lamp, pictures.upper, pictures.lower));
     ExperimentState state;
     state.alfa = alfaFromAngleText(c.angle);
     try {

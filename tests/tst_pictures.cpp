@@ -62,7 +62,7 @@ std::pair<int, int> pixelsOf(int at, int scale) { return {at * scale, at * scale
 
 } // namespace
 
-class TestPictures : public QObject {
+class PicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -84,7 +84,7 @@ private slots:
     void glyphs();
 };
 
-void TestPictures::sizes_data() {
+void PicturesTest::sizes_data() {
     QTest::addColumn<int>("scale");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
@@ -103,14 +103,14 @@ void TestPictures::sizes_data() {
     addAtBothScales("icon", QString("icon"), QSize(48, 48));
 }
 
-void TestPictures::sizes() {
+void PicturesTest::sizes() {
     QFETCH(int, scale);
     QFETCH(QString, name);
     QFETCH(QSize, size);
     QCOMPARE(picture(name, scale).size(), size * scale);
 }
 
-void TestPictures::opaque_data() {
+void PicturesTest::opaque_data() {
     QTest::addColumn<int>("scale");
     QTest::addColumn<QString>("name");
     for (const char* name :
@@ -118,7 +118,7 @@ void TestPictures::opaque_data() {
         addAtBothScales(name, QString(name));
 }
 
-void TestPictures::opaque() {
+void PicturesTest::opaque() {
     QFETCH(int, scale);
     QFETCH(QString, name);
     const QImage image = picture(name, scale);
@@ -128,7 +128,7 @@ void TestPictures::opaque() {
 
 // The disk's centre (257, 256) lands on the point of incidence; its axes are the normal and the
 // boundary. Samples avoid the ring band (radius 189 to 209 on the axes).
-void TestPictures::diskAxesAndRing() {
+void PicturesTest::diskAxesAndRing() {
     QFETCH(int, scale);
     const QImage disk = picture("disk", scale);
     const QRgb axis = qRgb(127, 127, 127);
@@ -170,7 +170,7 @@ void TestPictures::diskAxesAndRing() {
     }
 }
 
-void TestPictures::lampCentre() {
+void PicturesTest::lampCentre() {
     QFETCH(int, scale);
     const QImage lamp = picture("lamp", scale);
     const auto [first, last] = pixelsOf(13, scale);
@@ -179,7 +179,7 @@ void TestPictures::lampCentre() {
             QCOMPARE(lamp.pixel(x, y), qRgb(255, 0, 0));
 }
 
-void TestPictures::blocks_data() {
+void PicturesTest::blocks_data() {
     QTest::addColumn<int>("scale");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("flatRow");
@@ -193,7 +193,7 @@ void TestPictures::blocks_data() {
 // The flat side lies on the boundary line and the axis between columns 70 and 71 on the normal.
 // The curved side reaches the far row over the columns given: at 2x its outer half within them,
 // and its two halves together over all of them.
-void TestPictures::blocks() {
+void PicturesTest::blocks() {
     QFETCH(int, scale);
     QFETCH(QString, name);
     QFETCH(int, flatRow);
@@ -232,7 +232,7 @@ void TestPictures::blocks() {
 // of the picture's pixels (at 2x twice as finely), up to the full width, which it keeps to the
 // bottom. Every row's shape lies centred on the tip column; outside it (40 pixels at 1x) is
 // transparent, the rest opaque.
-void TestPictures::thumbShape() {
+void PicturesTest::thumbShape() {
     QFETCH(int, scale);
     const QImage thumb = picture("thumb", scale);
     const int fullWidth = 11 * scale;
@@ -252,7 +252,7 @@ void TestPictures::thumbShape() {
         QCOMPARE(transparent, 40);
 }
 
-void TestPictures::scales_data() {
+void PicturesTest::scales_data() {
     QTest::addColumn<int>("scale");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("spacing");
@@ -263,7 +263,7 @@ void TestPictures::scales_data() {
 
 // The sliders turn thumb positions into values by these marks: first at column 7, then every
 // `spacing` pixels; every fifth mark longer from row 14, every tenth from row 12.
-void TestPictures::scales() {
+void PicturesTest::scales() {
     QFETCH(int, scale);
     QFETCH(QString, name);
     QFETCH(int, spacing);
@@ -296,7 +296,7 @@ void TestPictures::scales() {
     QVERIFY(onlyFullyOpaqueOrTransparent(image));
 }
 
-void TestPictures::glyphs_data() {
+void PicturesTest::glyphs_data() {
     QTest::addColumn<int>("scale");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("ink");
@@ -305,7 +305,7 @@ void TestPictures::glyphs_data() {
 }
 
 // The worksheet shows the glyphs with white transparent: only the ink is opaque.
-void TestPictures::glyphs() {
+void PicturesTest::glyphs() {
     QFETCH(int, scale);
     QFETCH(QString, name);
     QFETCH(QRect, ink);
@@ -315,5 +315,5 @@ void TestPictures::glyphs() {
     QVERIFY(onlyFullyOpaqueOrTransparent(glyph));
 }
 
-QTEST_GUILESS_MAIN(TestPictures)
+QTEST_GUILESS_MAIN(PicturesTest)
 #include "tst_pictures.moc"

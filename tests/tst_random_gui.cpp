@@ -4,17 +4,13 @@
 // into every edit, page switches, and now and then the real error box. After every event the
 // window must still hold together. LAB_RANDOM_SEED and LAB_RANDOM_EVENTS override the seed and
 // the number of events; a failure names the seed, the event and what the event did.
-#include "app/mainUnit.h"
-#include "app/slider_thumb.h"
-#include "sliders.h"
+#include "lab_fixture.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -84,50 +80,44 @@ bool needsExperimentPage(Action action) {
     return action != Action::Page && action != Action::Calculator && action != Action::Close;
 }
 
-struct Key {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-    QString text;
-};
-
 // Keys a student may press in an edit besides digits: separators (the keypad's too), characters
 // the worksheet drops, editing keys and the clipboard and undo shortcuts. Shift+Insert is left
 // out: it pastes past the key filter, as the context menu does.
-const std::vector<Key>& editingKeys() {
-    static const std::vector<Key> keys = {
-        {Qt::Key_Comma, Qt::NoModifier, QStringLiteral(",")},
-        {Qt::Key_Period, Qt::NoModifier, QStringLiteral(".")},
-        {Qt::Key_Period, Qt::KeypadModifier, QStringLiteral(".")},
-        {Qt::Key_Comma, Qt::KeypadModifier, QStringLiteral(",")},
-        {Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-")},
-        {Qt::Key_Plus, Qt::ShiftModifier, QStringLiteral("+")},
-        {Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")},
-        {Qt::Key_E, Qt::NoModifier, QStringLiteral("e")},
-        {Qt::Key_E, Qt::ShiftModifier, QStringLiteral("E")},
-        {Qt::Key(0x0411), Qt::NoModifier, QStringLiteral("б")},
-        {Qt::Key(0x042E), Qt::ShiftModifier, QStringLiteral("Ю")},
-        {Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")},
-        {Qt::Key_Backspace, Qt::ControlModifier, QString()},
-        {Qt::Key_Delete, Qt::NoModifier, QString()},
-        {Qt::Key_Delete, Qt::ShiftModifier, QString()},
-        {Qt::Key_Insert, Qt::ControlModifier, QString()},
-        {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")},
-        {Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r")},
-        {Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")},
-        {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")},
-        {Qt::Key_Left, Qt::NoModifier, QString()},
-        {Qt::Key_Right, Qt::NoModifier, QString()},
-        {Qt::Key_Home, Qt::NoModifier, QString()},
-        {Qt::Key_End, Qt::NoModifier, QString()},
-        {Qt::Key_Left, Qt::ShiftModifier, QString()},
-        {Qt::Key_Home, Qt::ShiftModifier, QString()},
-        {Qt::Key_End, Qt::ShiftModifier, QString()},
-        {Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")},
-        {Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03")},
-        {Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18")},
-        {Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16")},
-        {Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a")},
-        {Qt::Key_Y, Qt::ControlModifier, QStringLiteral("\x19")},
+const std::vector<KeyStroke>& editingKeys() {
+    static const std::vector<KeyStroke> keys = {
+        {Qt::Key_Comma, QStringLiteral(",")},
+        {Qt::Key_Period, QStringLiteral(".")},
+        {Qt::KeypadModifier | Qt::Key_Period, QStringLiteral(".")},
+        {Qt::KeypadModifier | Qt::Key_Comma, QStringLiteral(",")},
+        {Qt::Key_Minus, QStringLiteral("-")},
+        {Qt::ShiftModifier | Qt::Key_Plus, QStringLiteral("+")},
+        {Qt::Key_Space, QStringLiteral(" ")},
+        {Qt::Key_E, QStringLiteral("e")},
+        {Qt::ShiftModifier | Qt::Key_E, QStringLiteral("E")},
+        {Qt::Key(0x0411), QStringLiteral("б")},
+        {Qt::ShiftModifier | Qt::Key(0x042E), QStringLiteral("Ю")},
+        {Qt::Key_Backspace, QStringLiteral("\b")},
+        {Qt::ControlModifier | Qt::Key_Backspace},
+        {Qt::Key_Delete},
+        {Qt::ShiftModifier | Qt::Key_Delete},
+        {Qt::ControlModifier | Qt::Key_Insert},
+        {Qt::Key_Return, QStringLiteral("\r")},
+        {Qt::KeypadModifier | Qt::Key_Enter, QStringLiteral("\r")},
+        {Qt::Key_Escape, QStringLiteral("\x1b")},
+        {Qt::Key_Tab, QStringLiteral("\t")},
+        {Qt::Key_Left},
+        {Qt::Key_Right},
+        {Qt::Key_Home},
+        {Qt::Key_End},
+        {Qt::ShiftModifier | Qt::Key_Left},
+        {Qt::ShiftModifier | Qt::Key_Home},
+        {Qt::ShiftModifier | Qt::Key_End},
+        {Qt::ControlModifier | Qt::Key_A, QStringLiteral("\x01")},
+        {Qt::ControlModifier | Qt::Key_C, QStringLiteral("\x03")},
+        {Qt::ControlModifier | Qt::Key_X, QStringLiteral("\x18")},
+        {Qt::ControlModifier | Qt::Key_V, QStringLiteral("\x16")},
+        {Qt::ControlModifier | Qt::Key_Z, QStringLiteral("\x1a")},
+        {Qt::ControlModifier | Qt::Key_Y, QStringLiteral("\x19")},
     };
     return keys;
 }
@@ -186,6 +176,13 @@ std::optional<QString> programErrorKind(const QString& text) {
     return std::nullopt;
 }
 
+// The value a thumb's left edge stands for, worked out in doubles, apart from the program's
+// extended arithmetic.
+double valueAt(Slider slider, int left) {
+    const SliderRange range = rangeOf(slider);
+    return double(left - range.minLeft) / range.pixelsPerUnit + range.minValue;
+}
+
 QString describe(QPoint point) { return QStringLiteral("(%1,%2)").arg(point.x()).arg(point.y()); }
 
 // Drives the window with random events and keeps a model of what it must show afterwards.
@@ -222,10 +219,9 @@ private:
                    Qt::MouseButtons buttons);
     void press(Slider slider, Qt::MouseButton button);
     void moveHeld(QPoint pos);
+    void expectMoved(Slider slider, int dx, qsizetype errorsBefore);
     void releaseHeld();
     void click(QAbstractButton* button);
-    void sendKey(QWidget* widget, const Key& key);
-    void type(QWidget* widget, const QString& text);
     void pressKeys(QLineEdit* edit, int count);
     void stepWithKeys();
     void commitIntoWorksheet();
@@ -395,14 +391,18 @@ void RandomRun::moveHeld(QPoint pos) {
     const qsizetype errorsBefore = m_errors.size();
     sendMouse(thumbOf(m_form, slider), QEvent::MouseMove, pos, Qt::NoButton, m_held->button);
     m_action += QStringLiteral("move %1; ").arg(describe(pos));
-    if (m_dragging == slider) {
-        const SliderRange bounds = rangeOf(slider);
-        int& left = m_left[indexOf(slider)];
-        left = std::clamp(left + pos.x() - m_anchor, bounds.minLeft, bounds.maxLeft);
-        m_moved[indexOf(slider)] = true;
-        m_mayFail = true;
-    }
-    // The error box ends every drag.
+    if (m_dragging == slider)
+        expectMoved(slider, pos.x() - m_anchor, errorsBefore);
+}
+
+// The model's side of a thumb moved dx pixels by the mouse or a key: the thumb stays on its
+// slider, its edit and alfa change, and the redraw may fail. The error box ends every drag.
+void RandomRun::expectMoved(Slider slider, int dx, qsizetype errorsBefore) {
+    const SliderRange bounds = rangeOf(slider);
+    int& left = m_left[indexOf(slider)];
+    left = std::clamp(left + dx, bounds.minLeft, bounds.maxLeft);
+    m_moved[indexOf(slider)] = true;
+    m_mayFail = true;
     if (m_errors.size() > errorsBefore)
         m_dragging.reset();
 }
@@ -427,36 +427,19 @@ void RandomRun::click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void RandomRun::sendKey(QWidget* widget, const Key& key) {
-    if (key.text.isEmpty())
-        QTest::keyClick(widget, key.key, key.modifiers);
-    else
-        QTest::sendKeyEvent(QTest::Click, widget, key.key, key.text, key.modifiers);
-}
-
-// Each character as a keyboard types it: a letter's key is its capital, with Shift for a
-// capital letter.
-void RandomRun::type(QWidget* widget, const QString& text) {
-    for (const QChar character : text) {
-        const auto modifiers = character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
-        sendKey(widget, {Qt::Key(character.toUpper().unicode()), modifiers, QString(character)});
-    }
-}
-
 // Digits, which every edit takes, half the time; any other key otherwise.
 void RandomRun::pressKeys(QLineEdit* edit, int count) {
     m_action += QStringLiteral("keys into %1:").arg(edit->objectName());
-    const std::vector<Key>& keys = editingKeys();
+    const std::vector<KeyStroke>& keys = editingKeys();
     for (int i = 0; i < count; ++i) {
         if (chance(50)) {
             const QChar digit(u'0' + m_random.bounded(10));
             m_action += u' ' + QString(digit);
-            type(edit, digit);
+            send(edit, typed(digit));
         } else {
-            const Key& key = keys[m_random.bounded(int(keys.size()))];
-            m_action += QStringLiteral(" %1").arg(
-                QKeySequence(QKeyCombination(key.modifiers, key.key)).toString());
-            sendKey(edit, key);
+            const KeyStroke& key = keys[m_random.bounded(int(keys.size()))];
+            m_action += QStringLiteral(" %1").arg(QKeySequence(key.combination).toString());
+            send(edit, key);
         }
     }
     m_action += QStringLiteral("; ");
@@ -480,13 +463,7 @@ void RandomRun::stepWithKeys() {
         m_action += QStringLiteral(" %1").arg(QKeySequence(step.key).toString());
         const qsizetype errorsBefore = m_errors.size();
         QTest::keyClick(edit, step.key, modifiers);
-        const SliderRange bounds = rangeOf(slider);
-        int& left = m_left[indexOf(slider)];
-        left = std::clamp(left + step.pixels, bounds.minLeft, bounds.maxLeft);
-        m_moved[indexOf(slider)] = true;
-        m_mayFail = true;
-        if (m_errors.size() > errorsBefore)
-            m_dragging.reset();
+        expectMoved(slider, step.pixels, errorsBefore);
     }
     m_action += QStringLiteral("; ");
 }
@@ -553,28 +530,28 @@ void RandomRun::check() {
 void RandomRun::typeIntoDisplay() {
     QLineEdit* edit = editOf(m_form, randomSlider());
     const QString text = randomText();
-    const Key selectAll{Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")};
-    const Key home{Qt::Key_Home, Qt::NoModifier, QString()};
-    const Key end{Qt::Key_End, Qt::NoModifier, QString()};
-    const Key backspace{Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")};
+    const KeyStroke selectAll{Qt::ControlModifier | Qt::Key_A, QStringLiteral("\x01")};
+    const KeyStroke home{Qt::Key_Home};
+    const KeyStroke end{Qt::Key_End};
+    const KeyStroke backspace{Qt::Key_Backspace, QStringLiteral("\b")};
     switch (m_random.bounded(4)) {
     case 0:
-        sendKey(edit, end);
+        send(edit, end);
         m_action += QStringLiteral("append to");
         break;
     case 1:
-        sendKey(edit, home);
+        send(edit, home);
         m_action += QStringLiteral("prepend to");
         break;
     default:
-        sendKey(edit, selectAll);
+        send(edit, selectAll);
         if (text.isEmpty())
-            sendKey(edit, backspace);
+            send(edit, backspace);
         m_action += QStringLiteral("type over");
         break;
     }
     m_action += QStringLiteral(" %1: '%2'; ").arg(edit->objectName(), text);
-    type(edit, text);
+    send(edit, typed(text));
 }
 
 void RandomRun::switchPage() {
@@ -687,8 +664,8 @@ void RandomRun::realErrorBox() {
     QString unreadable = QStringLiteral("x");
     for (int i = bounded(0, 5); i > 0; --i)
         unreadable += kCyrillic[m_random.bounded(int(kCyrillic.size()))];
-    sendKey(index, {Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")});
-    type(index, unreadable);
+    send(index, KeyStroke{Qt::ControlModifier | Qt::Key_A, QStringLiteral("\x01")});
+    send(index, typed(unreadable));
     m_action += QStringLiteral("'%1' into %2; ").arg(unreadable, index->objectName());
 
     bool boxSeen = false;
@@ -780,7 +757,7 @@ QString RandomRun::fault() {
 
     // A moved thumb's edit shows the value of its position, written before the redraw.
     if (m_moved[indexOf(Slider::Angle)]) {
-        const double degrees = (m_form.Img_polz->x() - 65) / 5.0;
+        const double degrees = valueAt(Slider::Angle, m_form.Img_polz->x());
         const QString expected = QString::number(degrees, 'f', 1).replace(u'.', u',');
         if (m_form.Ed_ugol->text() != expected)
             return QStringLiteral("Ed_ugol reads '%1', expected '%2'")
@@ -793,7 +770,7 @@ QString RandomRun::fault() {
         if (!m_moved[indexOf(slider)])
             continue;
         const QString text = editOf(m_form, slider)->text();
-        const double value = (thumbOf(m_form, slider)->x() - 85) / 200.0 + 1;
+        const double value = valueAt(slider, thumbOf(m_form, slider)->x());
         if (!indexText.match(text).hasMatch() ||
             std::abs(QString(text).replace(u',', u'.').toDouble() - value) > 0.005 + 1e-9)
             return QStringLiteral("%1 reads '%2' for %3")
@@ -808,12 +785,6 @@ QString RandomRun::errorSummary() const {
         counts.append(QStringLiteral("%1 x '%2'").arg(count).arg(kind));
     return counts.join(QStringLiteral(", "));
 }
-
-struct RestoredEnvironment {
-    const char* name;
-    QByteArray saved = qgetenv(name);
-    ~RestoredEnvironment() { qputenv(name, saved); }
-};
 
 } // namespace
 
@@ -835,16 +806,8 @@ void RandomGuiTest::randomEventsKeepTheWindowSound() {
         events = kDefaultEvents;
     qInfo("seed %u, %d events (LAB_RANDOM_SEED, LAB_RANDOM_EVENTS)", seed, events);
 
-    // With no calculator on an empty PATH, Button3 starts nothing.
-    QTemporaryDir emptyDir;
-    QVERIFY(emptyDir.isValid());
-    const RestoredEnvironment path{"PATH"};
-    qputenv("PATH", QFile::encodeName(emptyDir.path()));
-#ifdef Q_OS_WIN
-    // On Windows the lab starts calc.exe from SystemRoot, which the empty folder stands for.
-    const RestoredEnvironment systemRoot{"SystemRoot"};
-    qputenv("SystemRoot", QFile::encodeName(emptyDir.path()));
-#endif
+    const NoCalculator noCalculator; // Button3 starts nothing
+    QVERIFY(noCalculator.isValid());
     // Button5 closes the only window; the run shows it again and goes on.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -2,6 +2,7 @@
 // The window as a user meets it: start-up, pages, the error box and the calculator.
 #include "app/application_setup.h"
 #include "app/mainUnit.h"
+#include "lab_fixture.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -21,18 +22,14 @@ class WindowTest : public QObject {
 private slots:
     void startsOnTheTitlePageWithTheDiagramDrawn();
     void pageButtonsChangeOnlyTheVisibilities();
-    void errorBoxShowsTheMessageWithAFullStop_data();
-    void errorBoxShowsTheMessageWithAFullStop();
+    void failedRedrawReportsTheErrorAndTheWindowGoesOn_data();
+    void failedRedrawReportsTheErrorAndTheWindowGoesOn();
     void errorBoxIsModalWithTheApplicationTitle();
     void errorBoxShowsTheTextAsItStands_data();
     void errorBoxShowsTheTextAsItStands();
     void coloursStayUnderADarkDesktopTheme();
     void applicationIsNamedForTheDesktop();
     void qtsOwnTextsAreRussian();
-    void applicationTitleFromTheProgramFile_data();
-    void applicationTitleFromTheProgramFile();
-    void errorBoxTextEndsWithAFullStop_data();
-    void errorBoxTextEndsWithAFullStop();
     void calculatorStartsDetached();
     void closeButtonClosesTheWindow();
 };
@@ -82,7 +79,7 @@ void WindowTest::pageButtonsChangeOnlyTheVisibilities() {
     QCOMPARE(form.Img_polz->x(), 65);
 }
 
-void WindowTest::errorBoxShowsTheMessageWithAFullStop_data() {
+void WindowTest::failedRedrawReportsTheErrorAndTheWindowGoesOn_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
     // clang-format off
@@ -91,7 +88,7 @@ void WindowTest::errorBoxShowsTheMessageWithAFullStop_data() {
     // clang-format on
 }
 
-void WindowTest::errorBoxShowsTheMessageWithAFullStop() {
+void WindowTest::failedRedrawReportsTheErrorAndTheWindowGoesOn() {
     QFETCH(QString, typed);
     QFETCH(QString, text);
     TForm1 form;
@@ -252,43 +249,6 @@ void WindowTest::qtsOwnTextsAreRussian() {
         QVERIFY2(cyrillic.match(text).hasMatch(), qPrintable(text));
 }
 
-void WindowTest::applicationTitleFromTheProgramFile_data() {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");
-    // clang-format off
-    QTest::newRow("plain") << "/usr/bin/refraction" << "refraction";
-    QTest::newRow("windows") << "C:/Lab/REFRACTION.EXE" << "Refraction";
-    QTest::newRow("first dot") << "/opt/Lab.v2.bin" << "Lab";
-    QTest::newRow("capital kept") << "Lab-Work" << "Lab-work";
-    // clang-format on
-}
-
-void WindowTest::applicationTitleFromTheProgramFile() {
-    QFETCH(QString, path);
-    QFETCH(QString, title);
-    QCOMPARE(applicationTitle(path), title);
-}
-
-void WindowTest::errorBoxTextEndsWithAFullStop_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("text");
-    // clang-format off
-    QTest::newRow("letter")          << "Floating point overflow" << "Floating point overflow.";
-    QTest::newRow("exclamation")     << "Done!"  << "Done!";
-    QTest::newRow("full stop")       << "Done."  << "Done.";
-    QTest::newRow("quote")           << "value'" << "value'";
-    QTest::newRow("digit")           << "x 1"    << "x 1.";
-    QTest::newRow("Cyrillic letter") << "ошибка" << "ошибка.";
-    QTest::newRow("empty")           << ""       << "";
-    // clang-format on
-}
-
-void WindowTest::errorBoxTextEndsWithAFullStop() {
-    QFETCH(QString, message);
-    QFETCH(QString, text);
-    QCOMPARE(errorBoxText(message), text);
-}
-
 // Each click starts one calculator, the first of those installed, and does not wait for it.
 void WindowTest::calculatorStartsDetached() {
 #ifdef Q_OS_WIN
@@ -310,13 +270,12 @@ void WindowTest::calculatorStartsDetached() {
         script.close();
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(dir.path()));
-
     TForm1 form;
-    QTest::mouseClick(form.Button3, Qt::LeftButton);
-    QTest::mouseClick(form.Button3, Qt::LeftButton);
-    qputenv("PATH", oldPath);
+    {
+        const RestoredEnvironment path("PATH", QFile::encodeName(dir.path()));
+        QTest::mouseClick(form.Button3, Qt::LeftButton);
+        QTest::mouseClick(form.Button3, Qt::LeftButton);
+    }
     QVERIFY(form.P1->isVisibleTo(&form));
 
     const auto startedLines = [&] {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet as the student uses it: keys typed into the five fields, and the answer check
 // under them with its verdict.
-#include "app/mainUnit.h"
+#include "lab_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,59 +11,13 @@
 
 namespace {
 
-// One key as a keyboard sends it. Without a text of its own the key gets the one QTest gives.
-struct KeyStroke {
-    QKeyCombination combination;
-    std::optional<QString> text;
-};
-using KeyStrokes = QList<KeyStroke>;
-
-// Characters typed one by one, Cyrillic ones included, each with the key code a keyboard
-// layout reports for it (a letter's key is its capital).
-KeyStrokes typed(const QString& characters) {
-    KeyStrokes strokes;
-    for (const QChar character : characters) {
-        const auto modifiers = character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
-        strokes.append({QKeyCombination(modifiers, Qt::Key(character.toUpper().unicode())),
-                        QString(character)});
-    }
-    return strokes;
-}
-
-KeyStrokes key(QKeyCombination combination) { return {{combination, std::nullopt}}; }
+KeyStrokes key(QKeyCombination combination) { return {{combination}}; }
 
 // A key with the text a keyboard layout gives it, which may be more than one character.
 KeyStrokes chord(QKeyCombination combination, const QString& text) { return {{combination, text}}; }
 
 KeyStrokes keypad(Qt::Key decimalKey, const QString& text) {
     return {{QKeyCombination(Qt::KeypadModifier, decimalKey), text}};
-}
-
-void send(QWidget* widget, const KeyStrokes& strokes) {
-    for (const KeyStroke& stroke : strokes) {
-        if (stroke.text)
-            QTest::sendKeyEvent(QTest::Click, widget, stroke.combination.key(), *stroke.text,
-                                stroke.combination.keyboardModifiers());
-        else
-            QTest::keySequence(widget, QKeySequence(stroke.combination));
-    }
-}
-
-bool showExperimentPage(TForm1& form) {
-    form.show();
-    form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&form))
-        return false;
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
-    return form.P3->isVisible();
-}
-
-// Drags a slider thumb by dx pixels, as the mouse does: press on it, move, release.
-void drag(QWidget* thumb, int dx) {
-    const QPoint grip(5, 7);
-    QTest::mousePress(thumb, Qt::LeftButton, {}, grip);
-    QTest::mouseMove(thumb, grip + QPoint(dx, 0));
-    QTest::mouseRelease(thumb, Qt::LeftButton, {}, grip);
 }
 
 void setIndicesAndRedraw(TForm1& form, const QString& n1, const QString& n2) {
@@ -91,6 +45,9 @@ class WorksheetTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
+
     void fieldsFilterTypedKeys_data();
     void fieldsFilterTypedKeys();
     void fieldsFilterComposedText_data();
@@ -100,7 +57,14 @@ private slots:
     void resultStaysUntilTheResetAndTheNextCheckUsesNewValues();
     void zeroIndexFailsTheCheckAfterTheButtonTurned_data();
     void zeroIndexFailsTheCheckAfterTheButtonTurned();
+
+private:
+    std::optional<ExperimentWindow> m_window;
 };
+
+void WorksheetTest::init() { QVERIFY(m_window.emplace().open()); }
+
+void WorksheetTest::cleanup() { m_window.reset(); }
 
 void WorksheetTest::fieldsFilterTypedKeys_data() {
     QTest::addColumn<QString>("initial");
@@ -174,11 +138,7 @@ void WorksheetTest::fieldsFilterTypedKeys() {
     QFETCH(KeyStrokes, keys);
     QFETCH(QString, result);
 
-    TForm1 form;
-    QStringList errors;
-    form.errorGuard().setReporter(
-        [&](const QString&, const QString& text) { errors.append(text); });
-    QVERIFY(showExperimentPage(form));
+    TForm1& form = m_window->form;
     const QString clipboardText = QStringLiteral("7.5");
     QApplication::clipboard()->setText(clipboardText);
 
@@ -195,7 +155,7 @@ void WorksheetTest::fieldsFilterTypedKeys() {
         field->clear();
     }
     QCOMPARE(QApplication::clipboard()->text(), clipboardText);
-    QVERIFY(errors.isEmpty());
+    QVERIFY(m_window->errors.isEmpty());
 }
 
 void WorksheetTest::fieldsFilterComposedText_data() {
@@ -224,11 +184,7 @@ void WorksheetTest::fieldsFilterComposedText() {
     QFETCH(QString, commit);
     QFETCH(QString, result);
 
-    TForm1 form;
-    QStringList errors;
-    form.errorGuard().setReporter(
-        [&](const QString&, const QString& text) { errors.append(text); });
-    QVERIFY(showExperimentPage(form));
+    TForm1& form = m_window->form;
     for (QLineEdit* field : {form.Edit5, form.Edit7, form.Edit6, form.Edit8, form.Ed_res}) {
         field->setFocus();
         field->setText(initial);
@@ -242,7 +198,7 @@ void WorksheetTest::fieldsFilterComposedText() {
         QCOMPARE(field->cursorPosition(), result.size());
         field->clear();
     }
-    QVERIFY(errors.isEmpty());
+    QVERIFY(m_window->errors.isEmpty());
 }
 
 void WorksheetTest::checkShowsTheExpectedTextAndVerdict_data() {
@@ -270,16 +226,12 @@ void WorksheetTest::checkShowsTheExpectedTextAndVerdict() {
     QFETCH(QString, expected);
     QFETCH(bool, right);
 
-    TForm1 form;
-    QStringList errors;
-    form.errorGuard().setReporter(
-        [&](const QString&, const QString& text) { errors.append(text); });
-    QVERIFY(showExperimentPage(form));
+    TForm1& form = m_window->form;
     setIndicesAndRedraw(form, n1, n2);
     QTest::keyClicks(form.Ed_res, answer);
     QTest::mouseClick(form.Button6, Qt::LeftButton);
 
-    QVERIFY(errors.isEmpty());
+    QVERIFY(m_window->errors.isEmpty());
     QCOMPARE(form.Button6->text(), kReset);
     QVERIFY(form.Ed_otv->isVisible());
     QCOMPARE(form.Ed_otv->text(), expected);
@@ -295,11 +247,7 @@ void WorksheetTest::checkShowsTheExpectedTextAndVerdict() {
 }
 
 void WorksheetTest::resultStaysUntilTheResetAndTheNextCheckUsesNewValues() {
-    TForm1 form;
-    QStringList errors;
-    form.errorGuard().setReporter(
-        [&](const QString&, const QString& text) { errors.append(text); });
-    QVERIFY(showExperimentPage(form));
+    TForm1& form = m_window->form;
     QTest::keyClicks(form.Ed_res, "1,00");
     QTest::mouseClick(form.Button6, Qt::LeftButton);
     QCOMPARE(form.Lbl_otv->text(), kRight);
@@ -338,7 +286,7 @@ void WorksheetTest::resultStaysUntilTheResetAndTheNextCheckUsesNewValues() {
     QTest::mouseClick(form.Button6, Qt::LeftButton);
     QTest::mouseClick(form.Button6, Qt::LeftButton);
     QCOMPARE(form.Lbl_otv->text(), kRight);
-    QVERIFY(errors.isEmpty());
+    QVERIFY(m_window->errors.isEmpty());
 }
 
 void WorksheetTest::zeroIndexFailsTheCheckAfterTheButtonTurned_data() {
@@ -354,17 +302,18 @@ void WorksheetTest::zeroIndexFailsTheCheckAfterTheButtonTurned() {
     QFETCH(QString, n2);
     QFETCH(QString, error);
 
-    TForm1 form;
+    TForm1& form = m_window->form;
+    QVERIFY(m_window->errors.isEmpty());
+    // Each error with what the window showed when it came.
     struct Report {
         QString text;
-        QString caption;
+        QString checkButtonText;
         bool answerShown;
     };
     QList<Report> reports;
     form.errorGuard().setReporter([&](const QString&, const QString& text) {
         reports.append({text, form.Button6->text(), form.Ed_otv->isVisible()});
     });
-    QVERIFY(showExperimentPage(form));
     QTest::keyClicks(form.Ed_res, "1,00");
     QTest::mouseClick(form.Button6, Qt::LeftButton);
     QTest::mouseClick(form.Button6, Qt::LeftButton);
@@ -381,7 +330,7 @@ void WorksheetTest::zeroIndexFailsTheCheckAfterTheButtonTurned() {
     QTest::mouseClick(form.Button6, Qt::LeftButton);
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reports[0].text, error);
-    QCOMPARE(reports[0].caption, kReset);
+    QCOMPARE(reports[0].checkButtonText, kReset);
     QVERIFY(reports[0].answerShown);
     QCOMPARE(form.Button6->text(), kReset);
     QVERIFY(form.Ed_otv->isVisible());

@@ -34,3 +34,22 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.drawImage(exposed, drawing, QRectF(exposed.topLeft() * ratio, exposed.size() * ratio));
 }
+
+DrawingSurface::PictureLookup diagramPictures(const PictureHolder& disk, const PictureHolder& lamp,
+                                              const PictureHolder& upperBlock,
+                                              const PictureHolder& lowerBlock) {
+    return
+        [&disk, &lamp, &upperBlock, &lowerBlock](DiagramPicture picture) -> const PictureHolder& {
+            switch (picture) {
+            case DiagramPicture::Disk:
+                return disk;
+            case DiagramPicture::Lamp:
+                return lamp;
+            case DiagramPicture::UpperBlock:
+                return upperBlock;
+            case DiagramPicture::LowerBlock:
+                break;
+            }
+            return lowerBlock;
+        };
+}

@@ -36,3 +36,9 @@ private:
     QImage m_image;
     PictureLookup m_pictures;
 };
+
+// The lookup of the diagram's pictures in the four holders that carry them, which must outlive
+// the lookup.
+DrawingSurface::PictureLookup diagramPictures(const PictureHolder& disk, const PictureHolder& lamp,
+                                              const PictureHolder& upperBlock,
+                                              const PictureHolder& lowerBlock);

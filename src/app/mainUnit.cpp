@@ -113,19 +113,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
             m_state.*slider.dragging = false;
     });
 
-    Img_osn->setPictures([this](DiagramPicture picture) -> const PictureHolder& {
-        switch (picture) {
-        case DiagramPicture::Disk:
-            return *Img_disk;
-        case DiagramPicture::Lamp:
-            return *Img_lamp;
-        case DiagramPicture::UpperBlock:
-            return *Img_pr_up;
-        case DiagramPicture::LowerBlock:
-            break;
-        }
-        return *Img_pr_dn;
-    });
+    Img_osn->setPictures(diagramPictures(*Img_disk, *Img_lamp, *Img_pr_up, *Img_pr_dn));
 
     m_guard.run([this] { FormCreate(); });
 }

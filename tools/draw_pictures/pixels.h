@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the pictures share: images drawn in a picture's own coordinates at a scale of 1 or 2,
+// pixel-by-pixel rules, unhinted fonts and text outlines, ink boxes and a soft blur.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <optional>
+
+inline constexpr QColor kWhite{255, 255, 255};
+inline constexpr QColor kBlack{0, 0, 0};
+
+// An image of the picture's size at the scale, for a painter to draw on in the picture's own
+// coordinates.
+QImage filledImage(QSize size, QColor fill, int scale = 1,
+                   QImage::Format format = QImage::Format_RGB32);
+
+// Sets each pixel for which colourAt gives a colour; colourAt takes the pixel's centre in the
+// picture's own coordinates, so that one rule draws the picture at every scale.
+void setPixels(QImage& image, const std::function<std::optional<QColor>(QPointF)>& colourAt);
+
+// The point at the radius from the centre, the angle counted clockwise from straight up.
+QPointF polar(QPointF centre, qreal radius, qreal degreesFromUp);
+
+QFont makeFont(const QString& family, qreal pixelSize, bool bold = false, bool italic = false);
+
+// The outline of the text with its baseline's start at the origin.
+QPainterPath textPath(const QString& text, const QFont& font);
+
+// Bounding box of the pixels for which isInk is true; empty if there are none.
+QRect inkBox(const QImage& image, const std::function<bool(QRgb)>& isInk);
+
+// Three passes of a box blur approach a Gaussian; used for soft shadows.
+void blur(QImage& image, int radius);

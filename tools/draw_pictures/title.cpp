@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Title artwork: two lines of glossy blue word-art on white.
+
+#include "pictures.h"
+#include "pixels.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+namespace title {
+constexpr QSize kSize{515, 72};
+constexpr qreal kLeft = 2;
+constexpr qreal kRightLimit = 510;
+constexpr QPointF kShadowOffset{2.5, 2.5};
+} // namespace title
+
+} // namespace
+
+QImage drawTitle(int scale) {
+    using namespace title;
+    struct Line {
+        QString text;
+        qreal inkTop;
+        qreal inkBottom;
+    };
+    const std::array lines = {Line{"Экспериментальное измерение", 5, 31},
+                              Line{"показателя преломления", 46, 67}};
+
+    std::vector<QPainterPath> paths;
+    for (const Line& line : lines) {
+        const QPainterPath big = textPath(line.text, makeFont("Liberation Sans", 200, true));
+        const QRectF bounds = big.boundingRect();
+        const qreal shrink = (line.inkBottom - line.inkTop) / bounds.height();
+        // Condensed only if the line would not fit otherwise.
+        const qreal squeeze = std::min(1.0, (kRightLimit - kLeft) / (bounds.width() * shrink));
+        QTransform fit;
+        fit.translate(kLeft, line.inkTop);
+        fit.scale(shrink * squeeze, shrink);
+        fit.translate(-bounds.left(), -bounds.top());
+        paths.push_back(fit.map(big));
+    }
+
+    QImage shadow = filledImage(kSize, Qt::transparent, scale, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&shadow);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const QPainterPath& path : paths)
+            painter.fillPath(path.translated(kShadowOffset), QColor(40, 50, 70, 120));
+    }
+    blur(shadow, scale);
+
+    QImage image = filledImage(kSize, kWhite, scale);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawImage(0, 0, shadow);
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const QPainterPath& path = paths[i];
+        const qreal top = lines[i].inkTop, bottom = lines[i].inkBottom;
+        painter.strokePath(
+            path, QPen(QColor(214, 228, 250), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QLinearGradient body(0, top, 0, bottom);
+        body.setColorAt(0.00, QColor(92, 150, 226));
+        body.setColorAt(0.30, QColor(36, 82, 176));
+        body.setColorAt(0.55, QColor(12, 38, 118));
+        body.setColorAt(0.80, QColor(40, 96, 190));
+        body.setColorAt(1.00, QColor(120, 176, 238));
+        painter.fillPath(path, body);
+
+        // Gloss: a pale sheen over the upper part of the letters.
+        QLinearGradient sheen(0, top, 0, top + (bottom - top) * 0.5);
+        sheen.setColorAt(0.0, QColor(255, 255, 255, 150));
+        sheen.setColorAt(0.7, QColor(255, 255, 255, 40));
+        sheen.setColorAt(1.0, QColor(255, 255, 255, 0));
+        painter.save();
+        painter.setClipPath(path);
+        painter.fillRect(QRectF(0, top, kSize.width(), (bottom - top) * 0.5), sheen);
+        painter.restore();
+        painter.strokePath(path, QPen(QColor(8, 30, 90, 90), 0.6));
+    }
+    return image;
+}
