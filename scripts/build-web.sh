@@ -88,7 +88,14 @@ gmp_prefix=$cache/gmp-${gmp_version#*:}-wasm
 gmp_options=(--host=none --disable-assembly --enable-static --disable-shared --disable-cxx)
 build_gmp() {
     local build=$1 staging=$2 gmp_source
-    gmp_source=$(debian_source_dir gmp "$gmp_version")
+    # Debian's source leaves out the manual, which the generated build files still descend
+    # into: a copy of the source gets a stand-in for its folder's Makefile that does nothing.
+    gmp_source=$build/../source
+    cp -a "$(debian_source_dir gmp "$gmp_version")" "$gmp_source"
+    mkdir -p "$gmp_source/doc"
+    printf '%s\n\t@:\n' "all install install-data install-exec install-strip uninstall check \
+installcheck clean distclean mostlyclean maintainer-clean distdir dvi pdf ps info html \
+tags ctags cscopelist:" >"$gmp_source/doc/Makefile.in"
     (cd "$build" && CC_FOR_BUILD=gcc emconfigure "$gmp_source/configure" \
         --prefix="$gmp_prefix" "${gmp_options[@]}" CFLAGS=-O2 &&
         nice -n 19 emmake make -j"$(nproc)" && emmake make install DESTDIR="$staging")
@@ -115,9 +122,10 @@ cached_build "MPFR $mpfr_version for WebAssembly" "$mpfr_prefix" \
 build=$source_dir/build-web
 site=$build/site
 say "Building the lab for WebAssembly in $build/wasm"
+# mpfr.h includes gmp.h: both folders are MPFR's include path.
 "$qt_prefix/bin/qt-cmake" -S "$source_dir" -B "$build/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DMPFR_INCLUDE_DIR="$mpfr_prefix/include" -DMPFR_LIBRARY="$mpfr_prefix/lib/libmpfr.a" \
-    -DGMP_LIBRARY="$gmp_prefix/lib/libgmp.a" -DGMP_INCLUDE_DIR="$gmp_prefix/include"
+    -DMPFR_INCLUDE_DIR="$mpfr_prefix/include;$gmp_prefix/include" \
+    -DMPFR_LIBRARY="$mpfr_prefix/lib/libmpfr.a" -DGMP_LIBRARY="$gmp_prefix/lib/libgmp.a"
 nice -n 10 cmake --build "$build/wasm" --target refraction blank_window --parallel "$(nproc)"
 
 say "Writing the page into $site"
