@@ -252,10 +252,10 @@ async function runChecks(browser, siteUrl) {
   await click(page, origin, "Ed_ugol");
   await page.keyboard.press("ArrowUp");
   compareStep(await shootWindow(page, origin, "key-up"), "key-up", "n2-150",
-    ["Ed_ugol", "Img_polz", "Img_osn"]);
+    ["Ed_ugol", "Img_osn"]);
   await page.keyboard.press("PageUp");
   compareStep(await shootWindow(page, origin, "key-page-up"), "key-page-up", "key-up",
-    ["Ed_ugol", "Img_polz", "Img_osn"]);
+    ["Ed_ugol", "Img_osn"]);
 
   await click(page, origin, "Edit5");
   await typeKeys(page, "1.5,a");
