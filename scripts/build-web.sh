@@ -35,7 +35,9 @@ emscripten_version=$(dpkg-query -W -f='${Version}' emscripten)
 # a failed or interrupted build leaves any earlier one in the cache as it was.
 #   cached_build NAME PREFIX DESCRIPTION BUILD_FUNCTION
 # BUILD_FUNCTION is called with the build folder and the staging root; it installs with
-# DESTDIR set to that root, so the installed files already carry their final prefix.
+# DESTDIR set to that root, so the installed files already carry their final prefix. An
+# interrupted build of the same description goes on where it stopped: BUILD_FUNCTION configures
+# only when the build folder has no "configured" mark.
 cached_build() {
     local name=$1 prefix=$2 description=$3 build_function=$4
     local stamp=$prefix/refraction-lab-build.txt
@@ -44,8 +46,14 @@ cached_build() {
         return
     fi
     local work=$cache/build/$(basename "$prefix")
-    rm -rf "$work"
-    mkdir -p "$work/build" "$work/staging"
+    if [ ! -f "$work/description.txt" ] || [ "$(cat "$work/description.txt")" != "$description" ]
+    then
+        rm -rf "$work"
+        mkdir -p "$work/build"
+        printf '%s\n' "$description" >"$work/description.txt"
+    fi
+    rm -rf "$work/staging"
+    mkdir -p "$work/staging"
     "$build_function" "$work/build" "$work/staging"
     printf '%s\n' "$description" >"$work/staging$prefix/refraction-lab-build.txt"
     rm -rf "$prefix.old"
@@ -70,10 +78,13 @@ qt_options=(
 build_qt() {
     local build=$1 staging=$2 qt_source
     qt_source=$(debian_source_dir qt6-base "$qt_version")
-    (cd "$build" && "$qt_source/configure" -prefix "$qt_prefix" "${qt_options[@]}" -- \
-        -G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DCMAKE_TOOLCHAIN_FILE=$EMSCRIPTEN/cmake/Modules/Platform/Emscripten.cmake \
-        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF)
+    if [ ! -f "$build/configured" ]; then
+        (cd "$build" && "$qt_source/configure" -prefix "$qt_prefix" "${qt_options[@]}" -- \
+            -G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+            -DCMAKE_TOOLCHAIN_FILE=$EMSCRIPTEN/cmake/Modules/Platform/Emscripten.cmake \
+            -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF)
+        touch "$build/configured"
+    fi
     nice -n 19 cmake --build "$build" --parallel "$(nproc)"
     DESTDIR=$staging cmake --install "$build" >/dev/null
 }
@@ -91,14 +102,19 @@ build_gmp() {
     # Debian's source leaves out the manual, which the generated build files still descend
     # into: a copy of the source gets a stand-in for its folder's Makefile that does nothing.
     gmp_source=$build/../source
-    cp -a "$(debian_source_dir gmp "$gmp_version")" "$gmp_source"
-    mkdir -p "$gmp_source/doc"
-    printf '%s\n\t@:\n' "all install install-data install-exec install-strip uninstall check \
-installcheck clean distclean mostlyclean maintainer-clean distdir dvi pdf ps info html \
+    if [ ! -f "$build/configured" ]; then
+        rm -rf "$gmp_source"
+        cp -a "$(debian_source_dir gmp "$gmp_version")" "$gmp_source"
+        mkdir -p "$gmp_source/doc"
+        printf '%s\n\t@:\n' "all install install-data install-exec install-strip uninstall \
+check installcheck clean distclean mostlyclean maintainer-clean distdir dvi pdf ps info html \
 tags ctags cscopelist:" >"$gmp_source/doc/Makefile.in"
-    (cd "$build" && CC_FOR_BUILD=gcc emconfigure "$gmp_source/configure" \
-        --prefix="$gmp_prefix" "${gmp_options[@]}" CFLAGS=-O2 &&
-        nice -n 19 emmake make -j"$(nproc)" && emmake make install DESTDIR="$staging")
+        (cd "$build" && CC_FOR_BUILD=gcc emconfigure "$gmp_source/configure" \
+            --prefix="$gmp_prefix" "${gmp_options[@]}" CFLAGS=-O2)
+        touch "$build/configured"
+    fi
+    (cd "$build" && nice -n 19 emmake make -j"$(nproc)" &&
+        emmake make install DESTDIR="$staging")
 }
 cached_build "GMP $gmp_version for WebAssembly" "$gmp_prefix" \
     "$(printf '%s\n' "gmp $gmp_version" "emscripten $emscripten_version" "${gmp_options[@]}")" \
@@ -110,9 +126,13 @@ mpfr_options=(--host=none --enable-static --disable-shared --disable-thread-safe
 build_mpfr() {
     local build=$1 staging=$2 mpfr_source
     mpfr_source=$(debian_source_dir mpfr4 "$mpfr_version")
-    (cd "$build" && emconfigure "$mpfr_source/configure" --prefix="$mpfr_prefix" \
-        --with-gmp="$gmp_prefix" "${mpfr_options[@]}" CFLAGS=-O2 &&
-        nice -n 19 emmake make -j"$(nproc)" && emmake make install DESTDIR="$staging")
+    if [ ! -f "$build/configured" ]; then
+        (cd "$build" && emconfigure "$mpfr_source/configure" --prefix="$mpfr_prefix" \
+            --with-gmp="$gmp_prefix" "${mpfr_options[@]}" CFLAGS=-O2)
+        touch "$build/configured"
+    fi
+    (cd "$build" && nice -n 19 emmake make -j"$(nproc)" &&
+        emmake make install DESTDIR="$staging")
 }
 cached_build "MPFR $mpfr_version for WebAssembly" "$mpfr_prefix" \
     "$(printf '%s\n' "mpfr4 $mpfr_version" "gmp $gmp_version" \
