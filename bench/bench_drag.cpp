@@ -5,6 +5,9 @@
 // sent to the thumb after a press on it, its handler, the redraw, and the repaint of the window
 // (the diagram, the angle's edit and the thumb). Both are timed in the same run, interleaved,
 // so a busy machine slows both alike and the ratio stays stable.
+//     bench_drag [display scale]     the scale is 1 when not given
+// At the scale 2 the pixels dominate, and the ratio has a goal. At 1 it is mostly Qt's fixed
+// cost of repainting three widgets, a fraction of a millisecond, and is printed without one.
 #include "app/mainUnit.h"
 #include "bare_redraw.h"
 #include "bench_timing.h"
@@ -37,8 +40,7 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPoint local, Qt::MouseButton
 } // namespace
 
 int main(int argc, char* argv[]) {
-    stayOnOneProcessor();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    setUpDrawingBenchmark(argc, argv);
     QApplication app(argc, argv);
     TForm1 form;
     form.show();
@@ -77,9 +79,11 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    std::printf("drag step: %.1f us, clear + disk copy: %.1f us\n", times.measured / 1000.0,
-                times.yardstick / 1000.0);
-    std::printf("whole drag step / (clear + disk copy): %.2f (goal: 4.0 or less)\n",
-                double(times.measured) / double(times.yardstick));
+    const qreal ratio = form.Img_osn->devicePixelRatioF();
+    std::printf("device pixel ratio %.2g: drag step %.1f us, clear + disk copy %.1f us\n", ratio,
+                times.measured / 1000.0, times.yardstick / 1000.0);
+    std::printf("whole drag step / (clear + disk copy) at ratio %.2g: %.2f%s\n", ratio,
+                double(times.measured) / double(times.yardstick),
+                ratio >= 2 ? " (goal: 3.0 or less)" : "");
     return 0;
 }

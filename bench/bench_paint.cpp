@@ -11,9 +11,7 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    stayOnOneProcessor();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", argc > 1 ? argv[1] : "1");
+    setUpDrawingBenchmark(argc, argv);
     QApplication app(argc, argv);
     TForm1 form;
     // The busiest diagram: both media, refracted, reflected and incident rays.

@@ -7,9 +7,10 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Cla
 
     add_compile_options("$<${LAB_HARDENED_CONFIGS}:-fstack-protector-strong>")
     # The address sanitizer does not see into fortified C library calls, so the sanitizer build
-    # and the fuzz targets go without them.
+    # and the fuzz targets go without them. Undefined first, as distributions do, so that a level
+    # the compiler or CXXFLAGS set already gives way without a redefinition warning.
     if(NOT LAB_SANITIZE AND NOT LAB_FUZZ)
-        add_compile_definitions("$<${LAB_HARDENED_CONFIGS}:_FORTIFY_SOURCE=2>")
+        add_compile_options("$<${LAB_HARDENED_CONFIGS}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
     endif()
     add_link_options("$<${LAB_HARDENED_CONFIGS}:LINKER:-z,relro,-z,now>")
 

@@ -3,8 +3,6 @@
 include(GNUInstallDirs)
 
 set(LAB_PACKAGE_NAME refraction-lab)
-# The program's name in the desktop's menu, its software centre entry and its icon.
-set(LAB_APP_ID org.refractionlab.refraction)
 
 install(TARGETS refraction RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -28,10 +26,9 @@ if(UNIX AND NOT APPLE)
 
     # Icons of the desktop entry: one file per size of the hicolor theme, named by the id,
     # drawn by tools/draw_pictures into assets/hicolor.
-    set(LAB_ICON_SIZES 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256)
     foreach(size IN LISTS LAB_ICON_SIZES)
-        install(FILES ${PROJECT_SOURCE_DIR}/assets/hicolor/${size}.png
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/apps
+        install(FILES ${PROJECT_SOURCE_DIR}/assets/hicolor/${size}x${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${LAB_APP_ID}.png)
     endforeach()
 
@@ -78,19 +75,17 @@ if(UNIX AND NOT APPLE)
     set(CPACK_GENERATOR DEB)
 endif()
 
-# The calculators the lab's "Калькулятор" button looks for, in its order.
-set(LAB_CALCULATOR_PROGRAMS gnome-calculator kcalc mate-calc galculator qalculate-gtk speedcrunch
-                            xcalc)
-
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window asks for Arial; Liberation Sans is the font with its metrics.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
-# Debian's packages of the calculators, xcalc coming with x11-apps, and Qt's own texts in
-# Russian (the edits' context menus, the standard buttons).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "gnome-calculator | kcalc | mate-calc | galculator | qalculate-gtk | speedcrunch | x11-apps, qt6-translations-l10n")
+# Debian's packages of the calculators, named as their programs but for xcalc, which comes with
+# x11-apps, and Qt's own texts in Russian (the edits' context menus, the standard buttons).
+list(TRANSFORM LAB_CALCULATOR_PROGRAMS REPLACE "^xcalc$" "x11-apps"
+    OUTPUT_VARIABLE LAB_CALCULATOR_PACKAGES)
+list(JOIN LAB_CALCULATOR_PACKAGES " | " LAB_CALCULATOR_PACKAGES)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${LAB_CALCULATOR_PACKAGES}, qt6-translations-l10n")
 
 # The RPM's library dependencies come from rpmbuild's reading of the executable. Package names
 # differ between RPM distributions, so the font and the calculators are asked for by what they
@@ -113,7 +108,7 @@ set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
     /usr/share/man/ru /usr/share/man/ru/man1 /usr/share/icons /usr/share/icons/hicolor)
 foreach(size IN LISTS LAB_ICON_SIZES)
     list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
-        /usr/share/icons/hicolor/${size} /usr/share/icons/hicolor/${size}/apps)
+        /usr/share/icons/hicolor/${size}x${size} /usr/share/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
 if(WIN32)

@@ -7,12 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh dpkg-dev file rpm lintian appstream desktop-file-utils
 
-# Only the program goes into the packages, so CPack need not build the tests first.
-cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DLAB_BUILD_TOOLS=OFF \
-    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
-cmake --build build-package --target refraction -j"$(nproc)"
+cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DLAB_BUILD_TOOLS=OFF -DBUILD_TESTING=OFF
+cmake --build build-package -j"$(nproc)"
 (cd build-package && cpack -G DEB && cpack -G RPM)
 
-desktop-file-validate dist/org.refractionlab.refraction.desktop
-appstreamcli validate --no-net --pedantic --strict dist/org.refractionlab.refraction.metainfo.xml
+desktop-file-validate dist/*.desktop
+appstreamcli validate --no-net --pedantic --strict dist/*.metainfo.xml
 lintian --pedantic --fail-on error,warning build-package/refraction-lab_*.deb

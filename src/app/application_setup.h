@@ -3,10 +3,12 @@
 // program by, and Qt's own texts (context menus, standard buttons) in Russian.
 #pragma once
 
+#include "shared_values.h"
+
 #include <QString>
 
 // The desktop entry's name without ".desktop": docks match the window to its launcher by it.
-inline const QString kDesktopFileName = QStringLiteral("org.refractionlab.refraction");
+inline const QString kDesktopFileName = QString::fromLatin1(kAppId);
 
 // Call once, after the application object exists.
 void setUpApplication();

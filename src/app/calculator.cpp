@@ -6,9 +6,10 @@
 // Where no program can be started, as in a web page, the button does what it does on a computer
 // without a calculator: nothing.
 #if QT_CONFIG(process)
+#include "shared_values.h"
+
 #include <QProcess>
 #include <QStandardPaths>
-#include <QStringList>
 
 #ifdef Q_OS_WIN
 #include <QDir>
@@ -20,17 +21,8 @@ void launchCalculator() {
     const QString systemRoot = qEnvironmentVariable("SystemRoot", QStringLiteral("C:\\Windows"));
     QProcess::startDetached(QDir(systemRoot).filePath(QStringLiteral("System32/calc.exe")), {});
 #else
-    static const QStringList kCalculators = {
-        QStringLiteral("gnome-calculator"),
-        QStringLiteral("kcalc"),
-        QStringLiteral("mate-calc"),
-        QStringLiteral("galculator"),
-        QStringLiteral("qalculate-gtk"),
-        QStringLiteral("speedcrunch"),
-        QStringLiteral("xcalc"),
-    };
-    for (const QString& name : kCalculators) {
-        const QString program = QStandardPaths::findExecutable(name);
+    for (const char* name : kCalculatorPrograms) {
+        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(name));
         if (!program.isEmpty()) {
             QProcess::startDetached(program, {});
             return;

@@ -23,6 +23,5 @@ int main(int argc, char* argv[]) {
 #endif
     TForm1 form;
     form.show();
-    app.exec();
-    return 0;
+    return app.exec();
 }

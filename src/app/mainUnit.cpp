@@ -20,7 +20,6 @@
 
 namespace {
 
-const QColor kButtonFace(240, 240, 240);
 const QColor kSilver(192, 192, 192);
 const QString kVerdictName = QStringLiteral("Результат проверки");
 
@@ -41,9 +40,13 @@ void setTextColor(QWidget* widget, const QColor& color) {
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setupUi(this);
     m_sliders = {
-        {{Img_polz, Ed_ugol, kAngleSlider, &ExperimentState::drag_polz, &ExperimentState::x_polz},
-         {Img_n1, Ed_n1, kIndexSlider, &ExperimentState::drag_n1, &ExperimentState::x_n1},
-         {Img_n2, Ed_n2, kIndexSlider, &ExperimentState::drag_n2, &ExperimentState::x_n2}}};
+        {{Img_polz, &TForm1::Img_polzMouseDown, &TForm1::Img_polzMouseMove,
+          &TForm1::Img_polzMouseUp, Ed_ugol, kAngleSlider, &ExperimentState::drag_polz,
+          &ExperimentState::x_polz},
+         {Img_n1, &TForm1::Img_n1MouseDown, &TForm1::Img_n1MouseMove, &TForm1::Img_n1MouseUp, Ed_n1,
+          kIndexSlider, &ExperimentState::drag_n1, &ExperimentState::x_n1},
+         {Img_n2, &TForm1::Img_n2MouseDown, &TForm1::Img_n2MouseMove, &TForm1::Img_n2MouseUp, Ed_n2,
+          kIndexSlider, &ExperimentState::drag_n2, &ExperimentState::x_n2}}};
     m_worksheet = {{{Edit5, &TForm1::Edit5KeyPress},
                     {Edit6, &TForm1::Edit6KeyPress},
                     {Edit7, &TForm1::Edit7KeyPress},
@@ -61,6 +64,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setBackground(this, Qt::white);
     for (QWidget* opaqueLabel : {Label5, Label6, Label11, Lbl_otv})
         setBackground(opaqueLabel, kButtonFace);
+    // No edit limits the length of its text; by default Qt's would stop at 32767 characters.
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->setMaxLength(std::numeric_limits<int>::max());
     for (QWidget* silverLabel : {Label13, Label14, Label15, Label16})
@@ -83,17 +87,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     bind(Button6, &QPushButton::clicked, &TForm1::Button6Click);
     bindSelected(RB1, &TForm1::RB1Click);
     bindSelected(RB2, &TForm1::RB2Click);
-    bind(Img_polz, &SliderThumb::mouseDown, &TForm1::Img_polzMouseDown);
-    bind(Img_polz, &SliderThumb::mouseMove, &TForm1::Img_polzMouseMove);
-    bind(Img_polz, &SliderThumb::mouseUp, &TForm1::Img_polzMouseUp);
-    bind(Img_n1, &SliderThumb::mouseDown, &TForm1::Img_n1MouseDown);
-    bind(Img_n1, &SliderThumb::mouseMove, &TForm1::Img_n1MouseMove);
-    bind(Img_n1, &SliderThumb::mouseUp, &TForm1::Img_n1MouseUp);
-    bind(Img_n2, &SliderThumb::mouseDown, &TForm1::Img_n2MouseDown);
-    bind(Img_n2, &SliderThumb::mouseMove, &TForm1::Img_n2MouseMove);
-    bind(Img_n2, &SliderThumb::mouseUp, &TForm1::Img_n2MouseUp);
     for (const ThumbSlider& slider : m_sliders) {
         SliderThumb* thumb = slider.thumb;
+        bind(thumb, &SliderThumb::mouseDown, slider.mouseDown);
+        bind(thumb, &SliderThumb::mouseMove, slider.mouseMove);
+        bind(thumb, &SliderThumb::mouseUp, slider.mouseUp);
         thumb->setSlider(slider.range, slider.edit);
         connect(thumb, &SliderThumb::valueRequested, this, [this, thumb](double value) {
             m_guard.run([&] { placeThumb(thumb, leftForValue(sliderOf(thumb).range, value)); });
@@ -287,15 +285,11 @@ bool TForm1::stepThumbByKey(SliderThumb* thumb, const QKeyEvent& key) {
     return true;
 }
 
-void TForm1::filterWorksheetKey(QLineEdit* edit, char32_t& key) {
-    key = filterTypedCharacter(key, edit->text());
-}
-
-void TForm1::Edit5KeyPress(char32_t& key) { filterWorksheetKey(Edit5, key); }
-void TForm1::Edit6KeyPress(char32_t& key) { filterWorksheetKey(Edit6, key); }
-void TForm1::Edit7KeyPress(char32_t& key) { filterWorksheetKey(Edit7, key); }
-void TForm1::Edit8KeyPress(char32_t& key) { filterWorksheetKey(Edit8, key); }
-void TForm1::Ed_resKeyPress(char32_t& key) { filterWorksheetKey(Ed_res, key); }
+void TForm1::Edit5KeyPress(char32_t& key) { key = filterTypedCharacter(key, Edit5->text()); }
+void TForm1::Edit6KeyPress(char32_t& key) { key = filterTypedCharacter(key, Edit6->text()); }
+void TForm1::Edit7KeyPress(char32_t& key) { key = filterTypedCharacter(key, Edit7->text()); }
+void TForm1::Edit8KeyPress(char32_t& key) { key = filterTypedCharacter(key, Edit8->text()); }
+void TForm1::Ed_resKeyPress(char32_t& key) { key = filterTypedCharacter(key, Ed_res->text()); }
 
 // Each character takes effect before the next one is filtered, so that of two separators
 // typed at once only the first gets in.

@@ -78,12 +78,16 @@ private:
     void releaseThumb(SliderThumb* thumb);
     SliderThumb* thumbShownIn(const QObject* edit) const;
     bool stepThumbByKey(SliderThumb* thumb, const QKeyEvent& key);
-    void filterWorksheetKey(QLineEdit* edit, char32_t& key);
 
-    // A slider: its thumb, the edit that shows its value, the range of the thumb's left edge,
-    // and the thumb's drag flag and anchor in the experiment state.
+    // A slider: its thumb and the thumb's mouse handlers, the edit that shows its value, the
+    // range of the thumb's left edge, and the thumb's drag flag and anchor in the experiment
+    // state.
     struct ThumbSlider {
+        using MouseHandler = void (TForm1::*)(QMouseEvent*);
         SliderThumb* thumb;
+        MouseHandler mouseDown;
+        MouseHandler mouseMove;
+        MouseHandler mouseUp;
         QLineEdit* edit;
         SliderRange range;
         bool ExperimentState::*dragging;

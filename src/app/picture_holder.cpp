@@ -21,10 +21,9 @@ void PictureHolder::setPicture(const QString& resourcePath) {
     m_path = resourcePath;
     m_image = QImage();
     m_decodedRatio = 0;
-    m_size = QImageReader(resourcePath).size();
     m_hasDoubleSize = QFileInfo::exists(doubleSizePath(resourcePath));
-    if (m_size.isValid())
-        resize(m_size);
+    if (const QSize size = QImageReader(resourcePath).size(); size.isValid())
+        resize(size);
     update();
 }
 

@@ -23,14 +23,12 @@ public:
     // The picture for the holder's display scale, with its device pixel ratio set: drawn at a
     // point, it covers the picture's own size in the painter's coordinates.
     const QImage& image() const;
-    QSize pictureSize() const { return m_size; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString m_path;
-    QSize m_size;
     bool m_hasDoubleSize = false;
     mutable QImage m_image;
     mutable qreal m_decodedRatio = 0; // of m_image; 0 before the first decoding

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 namespace {
-// The inactive-caption gradient colour of the classic desktop palette.
+// The inactive-caption gradient colour of the classic Windows desktop's palette.
 constexpr QColor kBorderColor(215, 228, 242);
 } // namespace
 

@@ -4,9 +4,9 @@
 SurfaceCanvas::SurfaceCanvas(DrawingSurface& surface)
     : m_surface(surface), m_painter(&surface.imageToDrawOn()),
       m_pen(Qt::black, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin) {
-    // Crisp pixel lines, as a classic desktop canvas draws them. Pictures keep their own size in
-    // the surface's coordinates; at a display scale between their 1x and 2x forms they are
-    // resampled smoothly.
+    // Crisp pixel lines, as a canvas of the classic Windows desktop draws them. Pictures keep their
+    // own size in the surface's coordinates; at a display scale between their 1x and 2x forms they
+    // are resampled smoothly.
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }

@@ -4,7 +4,6 @@
 QPalette classicPalette() {
     const QColor white(255, 255, 255);
     const QColor black(0, 0, 0);
-    const QColor buttonFace(240, 240, 240);
     const QColor grayText(109, 109, 109);
 
     QPalette palette;
@@ -13,11 +12,11 @@ QPalette classicPalette() {
         const QColor text = disabled ? grayText : black;
         palette.setColor(group, QPalette::Window, white);
         palette.setColor(group, QPalette::WindowText, text);
-        palette.setColor(group, QPalette::Base, disabled ? buttonFace : white);
+        palette.setColor(group, QPalette::Base, disabled ? kButtonFace : white);
         palette.setColor(group, QPalette::AlternateBase, QColor(247, 247, 247));
         palette.setColor(group, QPalette::Text, text);
         palette.setColor(group, QPalette::PlaceholderText, grayText);
-        palette.setColor(group, QPalette::Button, buttonFace);
+        palette.setColor(group, QPalette::Button, kButtonFace);
         palette.setColor(group, QPalette::ButtonText, text);
         palette.setColor(group, QPalette::BrightText, white);
         palette.setColor(group, QPalette::Light, white);
@@ -25,7 +24,7 @@ QPalette classicPalette() {
         palette.setColor(group, QPalette::Mid, QColor(160, 160, 160));
         palette.setColor(group, QPalette::Dark, QColor(160, 160, 160));
         palette.setColor(group, QPalette::Shadow, QColor(105, 105, 105));
-        palette.setColor(group, QPalette::Highlight, disabled ? buttonFace : QColor(0, 120, 215));
+        palette.setColor(group, QPalette::Highlight, disabled ? kButtonFace : QColor(0, 120, 215));
         palette.setColor(group, QPalette::HighlightedText, disabled ? grayText : white);
         palette.setColor(group, QPalette::Link, QColor(0, 102, 204));
         palette.setColor(group, QPalette::LinkVisited, QColor(128, 0, 128));

@@ -5,6 +5,9 @@
 
 #include <QPalette>
 
-// Every role of every colour group set: white window and edits, black texts, button face
-// (240, 240, 240), grey disabled texts, blue selection, pale yellow tool tips.
+// The face of buttons and of the labels drawn like them.
+inline const QColor kButtonFace(240, 240, 240);
+
+// Every role of every colour group set: white window and edits, black texts, button face, grey
+// disabled texts, blue selection, pale yellow tool tips.
 QPalette classicPalette();

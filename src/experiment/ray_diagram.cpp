@@ -100,11 +100,7 @@ void drawMedium(DiagramCanvas& canvas, const ExperimentState& s, int surfaceWidt
 void drawRayDiagram(DiagramCanvas& canvas, ExperimentState& s, const DiagramControls& controls) {
     canvas.clear();
 
-    int side = -1;
-    if (controls.leftSelected)
-        side = -1;
-    if (controls.rightSelected)
-        side = +1;
+    const int side = controls.rightSelected ? +1 : -1;
 
     const Extended alfa = s.alfa;
     s.xl = s.x0 + side * checked::roundToInt(s.R * ext::sin(alfa));

@@ -3,12 +3,12 @@
 // any of them, and the .ico file of the Windows package.
 #pragma once
 
+// kDesktopIconSizes: the sides in pixels of the icons in hicolor/, one file "<side>x<side>.png"
+// each, kept with the installation's list of them.
+#include "shared_values.h"
+
 #include <QByteArray>
 #include <QImage>
-#include <array>
-
-// The sides in pixels of the icons in hicolor/, one file "<side>x<side>.png" each.
-inline constexpr std::array kDesktopIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
 
 QImage drawIconOfSide(int side);
 

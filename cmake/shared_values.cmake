@@ -1,0 +1,23 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The values that the build and the C++ code share, each kept here once. C++ reads them from the
+# header shared_values.h generated from shared_values.h.in, through the target lab_shared_values.
+
+# The program's id: the name of its desktop entry, its software centre entry and its icon, and
+# the name by which the desktop matches the window to its launcher.
+set(LAB_APP_ID org.refractionlab.refraction)
+# The sizes in pixels of the icons drawn for the desktop's hicolor theme.
+set(LAB_ICON_SIZES 16 22 24 32 48 64 128 256)
+# The calculators the "Калькулятор" button looks for on Linux, in its order.
+set(LAB_CALCULATOR_PROGRAMS gnome-calculator kcalc mate-calc galculator qalculate-gtk speedcrunch
+                            xcalc)
+
+if(NOT TARGET lab_shared_values)
+    list(JOIN LAB_ICON_SIZES ", " LAB_ICON_SIZES_CXX)
+    list(TRANSFORM LAB_CALCULATOR_PROGRAMS REPLACE "(.+)" "\"\\1\"" OUTPUT_VARIABLE LAB_CALCULATOR_PROGRAMS_CXX)
+    list(JOIN LAB_CALCULATOR_PROGRAMS_CXX ", " LAB_CALCULATOR_PROGRAMS_CXX)
+    set(LAB_SHARED_VALUES_DIR ${CMAKE_BINARY_DIR}/shared_values)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/shared_values.h.in ${LAB_SHARED_VALUES_DIR}/shared_values.h
+        @ONLY)
+    add_library(lab_shared_values INTERFACE)
+    target_include_directories(lab_shared_values INTERFACE ${LAB_SHARED_VALUES_DIR})
+endif()
