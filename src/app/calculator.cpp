@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/calculator.h"
 
+#include <QtGlobal>
+
+// Where no program can be started, as in a web page, the button does what it does on a computer
+// without a calculator: nothing.
+#if QT_CONFIG(process)
 #include "shared_values.h"
 
 #include <QProcess>
@@ -25,3 +30,6 @@ void launchCalculator() {
     }
 #endif
 }
+#else
+void launchCalculator() {}
+#endif

@@ -7,6 +7,11 @@
 #include <QApplication>
 #include <vector>
 
+#ifdef Q_OS_WASM
+#include <emscripten/val.h>
+#include <string>
+#endif
+
 int main(int argc, char* argv[]) {
     if (answerInformationRequest(argc, argv))
         return 0;
@@ -18,6 +23,15 @@ int main(int argc, char* argv[]) {
         QApplication app(count, startArguments.data());
         restoreUserScaleFactor();
         setUpApplication();
+#ifdef Q_OS_WASM
+        // A page cannot close its browser tab: when the window closes, the lab has ended and the
+        // page, told by the event "labfinished", says so.
+        QObject::connect(&app, &QGuiApplication::lastWindowClosed, [] {
+            const emscripten::val finished =
+                emscripten::val::global("Event").new_(std::string("labfinished"));
+            emscripten::val::global("window").call<bool>("dispatchEvent", finished);
+        });
+#endif
         TForm1 form;
         if (!scaled && scaleApplicationToFit(form))
             continue;

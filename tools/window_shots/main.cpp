@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop's side of the web page's browser checks. The window goes through the same steps
+// as the browser checks take with the real mouse and keyboard (web/check-page.mjs), and after
+// each step its picture at scale 1 is written as <step>.png. layout.json gives the checks the
+// window's controls (their rectangles in the window), the steps' names, the answer the worksheet
+// expects and the error box's texts.
+#include "app/application_setup.h"
+#include "app/mainUnit.h"
+#include "worksheet/answer_check.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+
+class Shots {
+public:
+    Shots(TForm1& form, const QDir& folder) : m_form(form), m_folder(folder) {}
+
+    void take(const QString& step) {
+        QCoreApplication::processEvents();
+        m_form.grab().toImage().save(m_folder.filePath(step + QStringLiteral(".png")));
+        m_steps.append(step);
+    }
+    QJsonArray steps() const { return m_steps; }
+
+private:
+    TForm1& m_form;
+    QDir m_folder;
+    QJsonArray m_steps;
+};
+
+void sendMouse(QWidget* widget, QEvent::Type type, QPoint local, Qt::MouseButtons held) {
+    const QPointF global = widget->mapToGlobal(QPointF(local));
+    QMouseEvent event(type, QPointF(local), global, Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Presses a thumb at its middle, moves the mouse by dx and lets go, as a user's drag does.
+void drag(QWidget* thumb, int dx) {
+    const QPoint grip = thumb->rect().center();
+    sendMouse(thumb, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    sendMouse(thumb, QEvent::MouseMove, grip + QPoint(dx, 0), Qt::LeftButton);
+    sendMouse(thumb, QEvent::MouseButtonRelease, grip + QPoint(dx, 0), Qt::NoButton);
+}
+
+void type(QWidget* edit, const QString& characters) {
+    for (const QChar character : characters)
+        QTest::keyClick(edit, character.toLatin1());
+}
+
+QJsonObject rectangleIn(const QWidget& window, const QWidget* widget) {
+    const QRect rect(widget->mapTo(&window, QPoint()), widget->size());
+    return {{"x", rect.x()}, {"y", rect.y()}, {"width", rect.width()}, {"height", rect.height()}};
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: window_shots <output-dir>\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        return 1;
+    }
+    setUpApplication();
+    TForm1 form;
+    QString errorCaption, errorText;
+    form.errorGuard().setReporter([&](const QString& caption, const QString& text) {
+        errorCaption = caption;
+        errorText = text;
+        QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, &form);
+        box.setTextFormat(Qt::PlainText);
+        box.show();
+        box.grab().save(folder.filePath(QStringLiteral("error-box.png")));
+    });
+    form.show();
+    form.activateWindow();
+    QTest::qWaitForWindowExposed(&form);
+
+    QJsonObject controls;
+    for (QWidget* widget : form.findChildren<QWidget*>())
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(u"qt_"))
+            controls.insert(widget->objectName(), rectangleIn(form, widget));
+
+    Shots shots(form, folder);
+    shots.take(QStringLiteral("title"));
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    shots.take(QStringLiteral("procedure"));
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    shots.take(QStringLiteral("experiment"));
+
+    // 30 degrees at 5 pixels a degree; n2 = 1,50 at 200 pixels a unit from 1,00.
+    drag(form.Img_polz, 150);
+    shots.take(QStringLiteral("angle-30"));
+    drag(form.Img_n2, 100);
+    shots.take(QStringLiteral("n2-150"));
+
+    QTest::mouseClick(form.Ed_ugol, Qt::LeftButton);
+    QTest::keyClick(form.Ed_ugol, Qt::Key_Up);
+    shots.take(QStringLiteral("key-up"));
+    QTest::keyClick(form.Ed_ugol, Qt::Key_PageUp);
+    shots.take(QStringLiteral("key-page-up"));
+
+    // A full stop goes in as a comma; a second separator and a letter are refused.
+    QTest::mouseClick(form.Edit5, Qt::LeftButton);
+    type(form.Edit5, QStringLiteral("1.5,a"));
+    shots.take(QStringLiteral("typed"));
+
+    const QString rightAnswer = expectedAnswer(form.state().n1, form.state().n2);
+    const QString wrongAnswer = QStringLiteral("9,99");
+    QTest::mouseClick(form.Ed_res, Qt::LeftButton);
+    type(form.Ed_res, rightAnswer);
+    QTest::mouseClick(form.Button6, Qt::LeftButton);
+    shots.take(QStringLiteral("right"));
+    QTest::mouseClick(form.Button6, Qt::LeftButton);
+    shots.take(QStringLiteral("reset"));
+    QTest::mouseClick(form.Ed_res, Qt::LeftButton);
+    QTest::keyClick(form.Ed_res, Qt::Key_End);
+    for (qsizetype i = 0; i < rightAnswer.size(); ++i)
+        QTest::keyClick(form.Ed_res, Qt::Key_Backspace);
+    type(form.Ed_res, wrongAnswer);
+    QTest::mouseClick(form.Button6, Qt::LeftButton);
+    shots.take(QStringLiteral("wrong"));
+    QTest::mouseClick(form.Button6, Qt::LeftButton);
+
+    // A text that is no number in n1: changing the side fails in the middle of the redraw.
+    QTest::mouseClick(form.Ed_n1, Qt::LeftButton);
+    QTest::keyClick(form.Ed_n1, Qt::Key_A, Qt::ControlModifier);
+    type(form.Ed_n1, QStringLiteral("abc"));
+    QTest::mouseClick(form.RB2, Qt::LeftButton);
+    shots.take(QStringLiteral("after-error"));
+    drag(form.Img_n1, 10);
+    shots.take(QStringLiteral("recovered"));
+
+    const QJsonObject layout{
+        {"controls", controls},       {"steps", shots.steps()},       {"rightAnswer", rightAnswer},
+        {"wrongAnswer", wrongAnswer}, {"errorCaption", errorCaption}, {"errorText", errorText},
+    };
+    QFile file(folder.filePath(QStringLiteral("layout.json")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(layout).toJson()) < 0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+        return 1;
+    }
+    return errorText.isEmpty() ? 1 : 0;
+}
