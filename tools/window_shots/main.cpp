@@ -5,6 +5,7 @@
 // window's controls (their rectangles in the window), the steps' names, the answer the worksheet
 // expects and the error box's texts.
 #include "app/application_setup.h"
+#include "app/error_box.h"
 #include "app/mainUnit.h"
 #include "worksheet/answer_check.h"
 
@@ -14,7 +15,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
 #include <cstdio>
@@ -82,14 +82,16 @@ int main(int argc, char* argv[]) {
     form.errorGuard().setReporter([&](const QString& caption, const QString& text) {
         errorCaption = caption;
         errorText = text;
-        QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, &form);
-        box.setTextFormat(Qt::PlainText);
+        ErrorBox box(caption, text, &form);
         box.show();
         box.grab().save(folder.filePath(QStringLiteral("error-box.png")));
     });
     form.show();
     form.activateWindow();
-    QTest::qWaitForWindowExposed(&form);
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        std::fprintf(stderr, "the window was never shown\n");
+        return 1;
+    }
 
     QJsonObject controls;
     for (QWidget* widget : form.findChildren<QWidget*>())
