@@ -25,7 +25,8 @@ public:
         m_signExponent = static_cast<std::uint16_t>((negative ? kSignBit : 0) + kBias + 63 - shift);
     }
     constexpr SoftExtended(double value) {
-        const auto bits = std::bit_cast<std::uint64_t>(value);
+        // The compilers' own bit cast: the C++ library of emscripten 3.1.6 has no std::bit_cast.
+        const auto bits = __builtin_bit_cast(std::uint64_t, value);
         const std::uint16_t sign = (bits >> 63) != 0 ? kSignBit : 0;
         const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
         const std::uint64_t fraction = bits & 0xFFFFFFFFFFFFFU;
