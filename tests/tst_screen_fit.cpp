@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window on screens too small for it: the factor Qt's display scale is multiplied by, where
-// the framed window goes, and the scrolling frame for screens where no scale makes it fit.
+// the framed window goes, and the frame that draws it smaller where no display scale makes it fit.
+#include "app/error_box.h"
 #include "app/mainUnit.h"
 #include "app/screen_fit.h"
 
+#include <QGraphicsProxyWidget>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -16,7 +18,10 @@ private slots:
     void factorFitsTheFramedWindow();
     void titleBarStaysInTheAvailableArea_data();
     void titleBarStaysInTheAvailableArea();
-    void windowLargerThanTheScreenScrollsInAFrameThatFits();
+    void shrinkingFactorFitsTheRoom_data();
+    void shrinkingFactorFitsTheRoom();
+    void windowLargerThanTheScreenIsShrunkToFitAndWorks();
+    void windowTooLargeForTheLeastFactorScrolls();
     void windowThatFitsIsShownAsItIs();
     void nextStartIsScaledAndProgramsStartedGetTheUsersScale();
 };
@@ -85,29 +90,73 @@ void ScreenFitTest::titleBarStaysInTheAvailableArea() {
     QCOMPARE(framedWindowPosition(framed, available), position);
 }
 
+void ScreenFitTest::shrinkingFactorFitsTheRoom_data() {
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<double>("factor");
+
+    QTest::newRow("fits") << QSize(1000, 700) << 1.0;
+    // 1024 x 600 less an openbox frame: 578 / 669 = 0.8640.
+    QTest::newRow("1024x600") << QSize(1022, 578) << 0.863;
+    // 1280 x 720 less a panel of 40 and the frame: 658 / 669 = 0.9835.
+    QTest::newRow("1280x720, panel") << QSize(1278, 658) << 0.983;
+    // An 800 x 480 touch screen: 458 / 669 = 0.6846.
+    QTest::newRow("800x480") << QSize(798, 458) << 0.684;
+    // The width decides: 638 / 992 = 0.6431.
+    QTest::newRow("640x480") << QSize(638, 458) << 0.643;
+    QTest::newRow("below the least factor") << QSize(318, 218) << kLeastShrinkingFactor;
+}
+
+void ScreenFitTest::shrinkingFactorFitsTheRoom() {
+    QFETCH(QSize, room);
+    QFETCH(double, factor);
+    QCOMPARE(shrinkingFactor(room, kWindow), factor);
+}
+
 // The offscreen screen is 800 x 800 at a scale of 1, narrower than the window.
-void ScreenFitTest::windowLargerThanTheScreenScrollsInAFrameThatFits() {
+void ScreenFitTest::windowLargerThanTheScreenIsShrunkToFitAndWorks() {
     auto form = std::make_unique<TForm1>();
     QVERIFY(!scaleApplicationToFit(*form));
     {
-        const std::unique_ptr<ScrollingFrame> frame = showFitted(*form);
+        const std::unique_ptr<ShrinkingFrame> frame = showFitted(*form);
         QVERIFY(frame);
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        QVERIFY(frame->factor() < 1);
         const QRect available = frame->screen()->availableGeometry();
         QVERIFY(available.contains(frame->frameGeometry()));
         QCOMPARE(frame->windowTitle(), form->windowTitle());
         QCOMPARE(form->size(), kWindow);
-        // The buttons at the right are reached by scrolling, and Закрыть closes the frame.
-        frame->ensureWidgetVisible(form->Button5);
-        QVERIFY(frame->horizontalScrollBar()->value() > 0);
-        const QPoint buttonCentre =
-            form->Button5->mapTo(frame.get(), form->Button5->rect().center());
-        QVERIFY(frame->viewport()->geometry().contains(buttonCentre));
-        QTest::mouseClick(form->Button5, Qt::LeftButton);
+        QVERIFY(!frame->horizontalScrollBar()->isVisible());
+        // The keys reach the window: Tab moves from the first control to Эксперимент, and Return
+        // presses it.
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        QTest::keyClick(frame.get(), Qt::Key_Tab);
+        QCOMPARE(form->focusWidget(), form->Button2);
+        QTest::keyClick(frame.get(), Qt::Key_Return);
+        QVERIFY(form->Img_osn->isVisibleTo(form.get()));
+        // An error box is a window of the desktop's, modal over the frame, not drawn into it.
+        const ErrorBox box(QStringLiteral("refraction"), QStringLiteral("text"), form.get());
+        QCOMPARE(box.parentWidget(), frame.get());
+        // A click where the frame shows Закрыть reaches the button, which closes the frame.
+        const QPoint button = form->Button5->mapTo(form.get(), form->Button5->rect().center());
+        const QPointF inScene = form->graphicsProxyWidget()->mapToScene(button);
+        QTest::mouseClick(frame->viewport(), Qt::LeftButton, {}, frame->mapFromScene(inScene));
         QVERIFY(!frame->isVisible());
     }
     // The frame gives the window back when it goes.
-    QCOMPARE(form->parentWidget(), nullptr);
+    QCOMPARE(form->graphicsProxyWidget(), nullptr);
+}
+
+void ScreenFitTest::windowTooLargeForTheLeastFactorScrolls() {
+    QWidget huge;
+    huge.resize(3000, 2000);
+    const std::unique_ptr<ShrinkingFrame> frame = showFitted(huge);
+    QVERIFY(frame);
+    QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+    QCOMPARE(frame->factor(), kLeastShrinkingFactor);
+    QVERIFY(frame->screen()->availableGeometry().contains(frame->frameGeometry()));
+    QVERIFY(frame->horizontalScrollBar()->maximum() > 0);
+    QVERIFY(frame->verticalScrollBar()->maximum() > 0);
 }
 
 void ScreenFitTest::windowThatFitsIsShownAsItIs() {

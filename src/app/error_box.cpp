@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/error_box.h"
 
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGridLayout>
 #include <QLabel>
 #include <QScreen>
@@ -15,10 +18,22 @@ namespace {
 // row of the button.
 constexpr int kHeightBesideText = 140;
 
+// The window the box belongs to: the owner's own, or, where the owner's window is drawn inside a
+// view that shrinks it, that view's. The box is then a window of the desktop, modal and at its
+// full size, not one drawn into the view.
+QWidget* boxParent(QWidget* owner) {
+    if (owner == nullptr)
+        return nullptr;
+    const QGraphicsProxyWidget* proxy = owner->window()->graphicsProxyWidget();
+    if (proxy == nullptr || proxy->scene() == nullptr || proxy->scene()->views().isEmpty())
+        return owner;
+    return proxy->scene()->views().constFirst()->window();
+}
+
 } // namespace
 
 ErrorBox::ErrorBox(const QString& caption, const QString& text, QWidget* owner)
-    : QMessageBox(QMessageBox::Critical, caption, QString(), QMessageBox::Ok, owner) {
+    : QMessageBox(QMessageBox::Critical, caption, QString(), QMessageBox::Ok, boxParent(owner)) {
     setTextFormat(Qt::PlainText);
     setText(text);
 

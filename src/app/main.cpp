@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
         TForm1 form;
         if (!scaled && scaleApplicationToFit(form))
             continue;
-        const auto scrollingFrame = showFitted(form);
+        const auto shrinkingFrame = showFitted(form);
         return app.exec();
     }
 }

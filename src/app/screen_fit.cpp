@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/screen_fit.h"
 
+#include <QGraphicsProxyWidget>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -97,29 +98,60 @@ void restoreUserScaleFactor() {
     userScaleFactor().reset();
 }
 
-ScrollingFrame::ScrollingFrame(QWidget& window) {
+double shrinkingFactor(QSize room, QSize window) {
+    const double fit =
+        std::min(double(room.width()) / window.width(), double(room.height()) / window.height());
+    // Rounded down to a thousandth, so that the drawn window is never a pixel too large.
+    return std::clamp(std::floor(fit * 1000) / 1000, kLeastShrinkingFactor, 1.0);
+}
+
+ShrinkingFrame::ShrinkingFrame(QWidget& window) : m_window(window) {
     setWindowTitle(window.windowTitle());
     setWindowIcon(window.windowIcon());
     setFrameShape(QFrame::NoFrame);
-    setWidget(&window);
+    // The window is drawn at its own size into a picture that is shrunk smoothly, so that its
+    // thinnest lines and smallest texts stay visible, only softer.
+    setRenderHints(QPainter::SmoothPixmapTransform);
+    // A part of the window drawn smaller does not end on whole pixels: only a whole new picture
+    // leaves no seams of the old one.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    setScene(&m_scene);
+    m_proxy = m_scene.addWidget(&window);
+    m_proxy->setPos(0, 0);
+    m_proxy->setCacheMode(QGraphicsItem::ItemCoordinateCache);
+    // The keys go to the window's first control, as when the window is shown itself.
+    m_proxy->setFocusPolicy(Qt::StrongFocus);
+    m_proxy->setFocus();
+    QWidget* first = window.nextInFocusChain();
+    while (first != &window && !((first->focusPolicy() & Qt::TabFocus) &&
+                                 first->isVisibleTo(&window) && first->isEnabled()))
+        first = first->nextInFocusChain();
+    if (first != &window)
+        first->setFocus(Qt::TabFocusReason);
+    window.installEventFilter(this);
     fitToScreen();
 }
 
-// As large as the window and its scroll bars, as far as the available area has room for.
-void ScrollingFrame::fitToScreen() {
+// As large as the shrunken window, and its scroll bars where it still does not fit, as far as
+// the available area has room for.
+void ShrinkingFrame::fitToScreen() {
     const QSize room = roomForWindow(*this);
-    const QSize whole = widget()->size();
+    const QSize whole = m_window.size();
+    const double factor = shrinkingFactor(room, whole);
+    setTransform(QTransform::fromScale(factor, factor));
+    const QSize shown(static_cast<int>(std::ceil(whole.width() * factor)),
+                      static_cast<int>(std::ceil(whole.height() * factor)));
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     resize(
-        std::min(room.width(), whole.width() + (whole.height() > room.height() ? scrollBar : 0)),
-        std::min(room.height(), whole.height() + (whole.width() > room.width() ? scrollBar : 0)));
+        std::min(room.width(), shown.width() + (shown.height() > room.height() ? scrollBar : 0)),
+        std::min(room.height(), shown.height() + (shown.width() > room.width() ? scrollBar : 0)));
     if (const QScreen* screen = this->screen())
         move(framedWindowPosition(frameGeometry().size(), screen->availableGeometry()));
 }
 
 // Once the desktop has framed it, the frame is known and the size and place are set again.
-bool ScrollingFrame::event(QEvent* event) {
-    const bool handled = QScrollArea::event(event);
+bool ShrinkingFrame::event(QEvent* event) {
+    const bool handled = QGraphicsView::event(event);
     if (!m_fittedWithFrame && isVisible() && frameGeometry() != geometry() &&
         (event->type() == QEvent::Move || event->type() == QEvent::Show ||
          event->type() == QEvent::WindowActivate)) {
@@ -129,15 +161,25 @@ bool ScrollingFrame::event(QEvent* event) {
     return handled;
 }
 
-ScrollingFrame::~ScrollingFrame() { takeWidget(); }
+// The window closing itself ("Закрыть") closes the frame.
+bool ShrinkingFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_window && event->type() == QEvent::Hide && isVisible())
+        close();
+    return QGraphicsView::eventFilter(watched, event);
+}
 
-std::unique_ptr<ScrollingFrame> showFitted(QWidget& window) {
+ShrinkingFrame::~ShrinkingFrame() {
+    m_window.removeEventFilter(this);
+    m_proxy->setWidget(nullptr);
+}
+
+std::unique_ptr<ShrinkingFrame> showFitted(QWidget& window) {
     const QSize room = roomForWindow(window);
     if (window.width() <= room.width() && window.height() <= room.height()) {
         window.show();
         return nullptr;
     }
-    auto frame = std::make_unique<ScrollingFrame>(window);
+    auto frame = std::make_unique<ShrinkingFrame>(window);
     frame->show();
     return frame;
 }

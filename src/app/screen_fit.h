@@ -5,18 +5,21 @@
 // display scale, so that every place, size, font and picture shrinks alike while the window's
 // coordinates, and with them the diagram and the sliders, stay what they are.
 //
-// Qt draws nothing smaller than one device pixel per logical pixel (its painter takes a display
-// scale below 1 as 1, so texts and pictures would overflow their shrunken widgets): the scale
-// goes down to 1 at the least. A window that is larger than the screen even then keeps that
-// size and scrolls inside a frame that fits.
+// Qt's display scale goes down to one device pixel per logical pixel, no further (its painter
+// takes a scale below 1 as 1, so texts and pictures would overflow their shrunken widgets). A
+// window larger than the screen even then is shown smaller through a view that scales its
+// drawing, down to a least factor below which it scrolls instead.
 #pragma once
 
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
-#include <QScrollArea>
 #include <QSize>
 #include <memory>
+
+class QGraphicsProxyWidget;
 
 // The factor, at most 1, by which the display scale is multiplied so that the window fits:
 // `available` and `frame` in device pixels (a desktop's frame does not grow with the program's
@@ -37,24 +40,37 @@ bool scaleApplicationToFit(QWidget& window);
 // programs the lab starts, such as a calculator, keep the user's scale.
 void restoreUserScaleFactor();
 
-// A window's frame that scrolls it: as large as the available area allows, with the window's
-// title and icon, at the area's top-left corner. Gives the window back when it is destroyed.
-class ScrollingFrame : public QScrollArea {
+// The factor, at most 1, by which a window of `window` logical pixels is drawn smaller to fit in
+// `room`; never below kLeastShrinkingFactor, where the smallest texts are still legible.
+constexpr double kLeastShrinkingFactor = 0.6;
+double shrinkingFactor(QSize room, QSize window);
+
+// A frame that shows a window drawn smaller by the shrinking factor, with the window's title and
+// icon, centred in the available area; the window keeps its own coordinates and sizes, and
+// scrolls where even the least factor leaves it too large. Closes when the window closes, and
+// gives the window back when it is destroyed.
+class ShrinkingFrame : public QGraphicsView {
     Q_OBJECT
 
 public:
-    explicit ScrollingFrame(QWidget& window);
-    ~ScrollingFrame() override;
+    explicit ShrinkingFrame(QWidget& window);
+    ~ShrinkingFrame() override;
+
+    double factor() const { return transform().m11(); }
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fitToScreen();
 
+    QWidget& m_window;
+    QGraphicsScene m_scene;
+    QGraphicsProxyWidget* m_proxy = nullptr;
     bool m_fittedWithFrame = false;
 };
 
-// Shows the window; where it is larger than its screen's available area, inside a scrolling
+// Shows the window; where it is larger than its screen's available area, inside a shrinking
 // frame, which is returned and lives as long as the window is shown.
-std::unique_ptr<ScrollingFrame> showFitted(QWidget& window);
+std::unique_ptr<ShrinkingFrame> showFitted(QWidget& window);
