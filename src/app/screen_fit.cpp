@@ -2,8 +2,10 @@
 #include "app/screen_fit.h"
 
 #include <QGraphicsProxyWidget>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -28,6 +30,9 @@ std::optional<QByteArray>& userScaleFactor() {
 // is never shown: the window itself stays without one until it is shown, and may yet be put in a
 // scrolling frame.
 QMargins frameMargins(const QWidget& window) {
+    // Where every window is shown full-screen, as in a web page, none has a frame.
+    if (QGuiApplication::styleHints()->showIsFullScreen())
+        return {};
     const QRect framed = window.frameGeometry();
     const QRect inner = window.geometry();
     if (window.isVisible() && framed != inner)
