@@ -11,7 +11,10 @@
 namespace {
 
 // Where the system has no fonts of its own (in a web page), the program carries the ones its
-// window is drawn with on a Linux desktop, and names them for the families the layout asks for.
+// window is drawn with on a Linux desktop, names them for the families the layout asks for, and
+// hints them lightly as a Linux desktop does by default (Qt alone would not hint them at all), so
+// that the glyphs come out pixel for pixel as there. Texts in no font of the layout's, such as the
+// error box's, take a Linux desktop's default font too: 9-point DejaVu Sans.
 void addCarriedFonts() {
     const QDir carried(QStringLiteral(":/lab-fonts"));
     const QStringList files = carried.entryList(QDir::Files);
@@ -21,6 +24,9 @@ void addCarriedFonts() {
         QFontDatabase::addApplicationFont(carried.filePath(file));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    QFont font(QStringLiteral("DejaVu Sans"), 9);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    QGuiApplication::setFont(font);
 }
 
 } // namespace
