@@ -5,15 +5,72 @@
 
 #include <QCoreApplication>
 
+#ifdef Q_OS_WASM
+namespace {
+
+// Keeps the mouse away from every window but the box while it is open, gives the box the keys,
+// and makes it the active window again whenever another one was made active. Qt 6.4's web
+// platform has modality of its own, but calls itself without end when a window under a modal box
+// is clicked, until the page's stack runs out.
+class InputOnlyForBox : public QObject {
+public:
+    explicit InputOnlyForBox(QWidget& box) : QObject(&box), m_box(box) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_box && event->type() == QEvent::WindowDeactivate) {
+            QMetaObject::invokeMethod(
+                &m_box,
+                [this] {
+                    m_box.raise();
+                    m_box.activateWindow();
+                },
+                Qt::QueuedConnection);
+            return false;
+        }
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget == nullptr || widget->window() == &m_box)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride: {
+            QWidget* focused = m_box.focusWidget();
+            QCoreApplication::sendEvent(focused != nullptr ? focused : &m_box, event);
+            return true;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget& m_box;
+};
+
+} // namespace
+#endif
+
 ErrorGuard::ErrorGuard(QWidget* owner)
     : m_reporter([owner](const QString& caption, const QString& text) {
 #ifdef Q_OS_WASM
-          // A web page has no nested event loop to wait in: the box is modal to the window and
-          // deletes itself, and the handler that failed has already ended when it is answered.
+          // A web page has no nested event loop to wait in: the box takes all input while it is
+          // open and deletes itself, and the handler that failed has already ended when it is
+          // answered. It is made visible rather than shown: a page shows every window shown
+          // full-screen.
           auto* box = new ErrorBox(caption, wrappableText(text), owner);
           box->setAttribute(Qt::WA_DeleteOnClose);
-          box->setWindowModality(Qt::WindowModal);
-          box->open();
+          new InputOnlyForBox(*box);
+          box->setVisible(true);
+          box->activateWindow();
 #else
           ErrorBox box(caption, wrappableText(text), owner);
           box.exec();
