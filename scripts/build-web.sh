@@ -178,9 +178,10 @@ if [ ! -f "$build/node/node_modules/puppeteer-core/package.json" ] ||
     mkdir -p "$build/node"
     (cd "$build/node" && npm install --no-audit --no-fund --silent puppeteer-core@24.37.5 pngjs@7.0.0)
 fi
-# The desktop's drag step, offscreen, that the browser's is compared with.
-desktop_drag=$("$build/native/bench/bench_drag" | sed -n 's/^drag step: \([0-9.]*\) us.*/\1/p') ||
-    desktop_drag=0
+# The desktop's drag step, offscreen, at a device pixel ratio of 1, that the browser's is compared
+# with.
+desktop_drag=$("$build/native/bench/bench_drag" |
+    sed -n 's/^device pixel ratio 1: drag step \([0-9.]*\) us.*/\1/p') || desktop_drag=0
 NODE_PATH=$build/node/node_modules node web/check-page.cjs --site "$site" \
     --bench-site "$bench_site" --desktop "$build/desktop" --shots "$build/browser" \
     --desktop-drag-us "$desktop_drag"

@@ -125,7 +125,8 @@ function instrumentFrames() {
       timing.frames.push({ start, end: performance.now() });
     }
   });
-  window.addEventListener("mousemove", () => timing.moves.push(performance.now()), true);
+  // Pointer events: a drag in the lab sends no mouse events after the press, but pointer events.
+  window.addEventListener("pointermove", () => timing.moves.push(performance.now()), true);
 }
 
 async function newPage(browser, viewport = { width: 1280, height: 800 }) {
@@ -286,22 +287,36 @@ async function runChecks(browser, siteUrl) {
   await settle(page);
   const errorFile = path.join(options.shots, "error.png");
   await page.screenshot({ path: errorFile });
-  // The box's own picture from the desktop, looked for near the middle of the window.
+  // The box's message (its icon and text) and its OK button, cut from the desktop's picture of
+  // the box, are each looked for where they are best matched: the web page frames the box in a
+  // title bar of its own, and may make it wider, which moves the button.
   const box = readPng(path.join(options.desktop, "error-box.png"));
   const pageShot = readPng(errorFile);
-  let best = null;
-  const centre = { x: origin.x + (992 - box.width) / 2, y: origin.y + (669 - box.height) / 2 };
-  for (let dy = -60; dy <= 60; dy += 1) {
-    for (let dx = -40; dx <= 40; dx += 2) {
-      const at = { x: Math.round(centre.x + dx), y: Math.round(centre.y + dy) };
-      const difference = compare(box, pageShot, { x: 0, y: 0, width: box.width, height: box.height },
-        at);
-      if (!best || difference.mean < best.difference.mean) best = { at, difference };
+  const buttonHeight = 37;
+  const message = { x: 0, y: 0, width: box.width, height: box.height - buttonHeight };
+  const button = { x: Math.floor(box.width / 2), y: box.height - buttonHeight,
+    width: box.width - Math.floor(box.width / 2), height: buttonHeight };
+  const locate = (part, centre, reach) => {
+    let best = null;
+    for (let dy = -reach.y; dy <= reach.y; ++dy) {
+      for (let dx = -reach.x; dx <= reach.x; ++dx) {
+        const at = { x: Math.round(centre.x + dx), y: Math.round(centre.y + dy) };
+        const difference = compare(box, pageShot, part, { x: at.x - part.x, y: at.y - part.y });
+        if (!best || difference.mean < best.difference.mean) best = { at, difference };
+      }
     }
-  }
-  check("the error box shows the desktop's box", best.difference.share <= 0.05,
-    `${layout.errorCaption}: "${layout.errorText}"; at ${best.at.x - origin.x}, ` +
-    `${best.at.y - origin.y} in the window, ${describe(best.difference)}`);
+    return best;
+  };
+  const foundMessage = locate(message, { x: origin.x + (992 - box.width) / 2,
+    y: origin.y + (669 - box.height) / 2 }, { x: 60, y: 60 });
+  check("the error box shows the desktop's message", foundMessage.difference.share <= 0.02,
+    `${layout.errorCaption}: "${layout.errorText}"; at ${foundMessage.at.x - origin.x}, ` +
+    `${foundMessage.at.y - origin.y} in the window, ${describe(foundMessage.difference)}`);
+  const foundButton = locate(button, { x: foundMessage.at.x + button.x,
+    y: foundMessage.at.y + button.y }, { x: 120, y: 12 });
+  check("the error box has the desktop's OK button", foundButton.difference.share <= 0.02,
+    `${foundButton.at.x - foundMessage.at.x - button.x} pixels further right than on the ` +
+    `desktop, ${describe(foundButton.difference)}`);
   // The box is modal: a click on the window does nothing while it is open.
   await click(page, origin, "Button4");
   await settle(page);
