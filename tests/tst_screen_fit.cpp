@@ -126,12 +126,13 @@ void ScreenFitTest::windowLargerThanTheScreenIsShrunkToFitAndWorks() {
         QCOMPARE(frame->windowTitle(), form->windowTitle());
         QCOMPARE(form->size(), kWindow);
         QVERIFY(!frame->horizontalScrollBar()->isVisible());
-        // The keys reach the window: Tab moves from the first control to Эксперимент, and Return
-        // presses it.
+        // The keys reach the window: Tab moves from the first control to Эксперимент, which shows
+        // its focus frame, and Return presses it.
         frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame.get()));
         QTest::keyClick(frame.get(), Qt::Key_Tab);
         QCOMPARE(form->focusWidget(), form->Button2);
+        QVERIFY(form->testAttribute(Qt::WA_KeyboardFocusChange));
         QTest::keyClick(frame.get(), Qt::Key_Return);
         QVERIFY(form->Img_osn->isVisibleTo(form.get()));
         // An error box is a window of the desktop's, modal over the frame, not drawn into it.

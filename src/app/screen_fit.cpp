@@ -3,6 +3,7 @@
 
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleHints>
@@ -156,6 +157,13 @@ void ShrinkingFrame::fitToScreen() {
 
 // Once the desktop has framed it, the frame is known and the size and place are set again.
 bool ShrinkingFrame::event(QEvent* event) {
+    // Qt marks a window's focus as moved by the keyboard, for which styles draw the focus frame,
+    // only in windows shown themselves: the window in the frame is marked here.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            m_window.setAttribute(Qt::WA_KeyboardFocusChange);
+    }
     const bool handled = QGraphicsView::event(event);
     if (!m_fittedWithFrame && isVisible() && frameGeometry() != geometry() &&
         (event->type() == QEvent::Move || event->type() == QEvent::Show ||
