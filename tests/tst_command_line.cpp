@@ -69,7 +69,9 @@ void CommandLineTest::programPrintsTheAnswerAndEnds() {
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
-    const QString printed = QString::fromUtf8(program.readAllStandardOutput());
+    // Windows ends the printed lines with CR LF.
+    const QString printed = QString::fromUtf8(program.readAllStandardOutput())
+                                .replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QVERIFY2(printed.startsWith(answerStart), qPrintable(printed));
     QVERIFY(program.readAllStandardError().isEmpty());
 }

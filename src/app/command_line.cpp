@@ -28,7 +28,9 @@ bool answerInformationRequest(int argc, char* argv[]) {
     const std::optional<QString> text = informationRequested(arguments);
     if (!text)
         return false;
-    const QByteArray bytes = text->toLocal8Bit();
+    // UTF-8, which Qt takes the local encoding to be on Linux, also on Windows, whose ANSI code
+    // page has no Cyrillic letters outside Russian systems.
+    const QByteArray bytes = text->toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
     std::fflush(stdout);
     return true;
