@@ -295,6 +295,12 @@ void ExtendedTest::functions() {
     const std::function<Extended(Extended)> f = function == QLatin1String("sin")   ? ext::sin
                                                 : function == QLatin1String("cos") ? ext::cos
                                                                                    : ext::asin;
+#if defined(__MINGW32__) && !defined(LAB_SOFT_EXTENDED)
+    // MinGW-w64's sinl is the x87's fsin, which reduces its argument with π held to 66 bits:
+    // next to a multiple of π only its leading bits are right. The lab's angles stay between 0
+    // and π/2, away from that.
+    QEXPECT_FAIL("sin pi", "MinGW-w64's sinl reduces its argument with a 66-bit pi", Continue);
+#endif
     QCOMPARE(textOf(f(valueOf(argument))), result);
 }
 
