@@ -5,7 +5,10 @@
 #include "app/mainUnit.h"
 #include "app/screen_fit.h"
 
+#include <QApplication>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -22,6 +25,7 @@ private slots:
     void shrinkingFactorFitsTheRoom();
     void windowLargerThanTheScreenIsShrunkToFitAndWorks();
     void windowTooLargeForTheLeastFactorScrolls();
+    void screenReaderGetsTheWindowItselfAndScrolls();
     void windowThatFitsIsShownAsItIs();
     void nextStartIsScaledAndProgramsStartedGetTheUsersScale();
 };
@@ -117,7 +121,7 @@ void ScreenFitTest::windowLargerThanTheScreenIsShrunkToFitAndWorks() {
     auto form = std::make_unique<TForm1>();
     QVERIFY(!scaleApplicationToFit(*form));
     {
-        const std::unique_ptr<ShrinkingFrame> frame = showFitted(*form);
+        const std::unique_ptr<FittingFrame> frame = showFitted(*form);
         QVERIFY(frame);
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
         QVERIFY(frame->factor() < 1);
@@ -130,10 +134,12 @@ void ScreenFitTest::windowLargerThanTheScreenIsShrunkToFitAndWorks() {
         // its focus frame, and Return presses it.
         frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame.get()));
-        QTest::keyClick(frame.get(), Qt::Key_Tab);
+        QGraphicsView* view = form->graphicsProxyWidget()->scene()->views().constFirst();
+        QCOMPARE(QApplication::focusWidget(), view);
+        QTest::keyClick(view, Qt::Key_Tab);
         QCOMPARE(form->focusWidget(), form->Button2);
         QVERIFY(form->testAttribute(Qt::WA_KeyboardFocusChange));
-        QTest::keyClick(frame.get(), Qt::Key_Return);
+        QTest::keyClick(view, Qt::Key_Return);
         QVERIFY(form->Img_osn->isVisibleTo(form.get()));
         // An error box is a window of the desktop's, modal over the frame, not drawn into it.
         const ErrorBox box(QStringLiteral("refraction"), QStringLiteral("text"), form.get());
@@ -141,7 +147,7 @@ void ScreenFitTest::windowLargerThanTheScreenIsShrunkToFitAndWorks() {
         // A click where the frame shows Закрыть reaches the button, which closes the frame.
         const QPoint button = form->Button5->mapTo(form.get(), form->Button5->rect().center());
         const QPointF inScene = form->graphicsProxyWidget()->mapToScene(button);
-        QTest::mouseClick(frame->viewport(), Qt::LeftButton, {}, frame->mapFromScene(inScene));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(inScene));
         QVERIFY(!frame->isVisible());
     }
     // The frame gives the window back when it goes.
@@ -151,13 +157,37 @@ void ScreenFitTest::windowLargerThanTheScreenIsShrunkToFitAndWorks() {
 void ScreenFitTest::windowTooLargeForTheLeastFactorScrolls() {
     QWidget huge;
     huge.resize(3000, 2000);
-    const std::unique_ptr<ShrinkingFrame> frame = showFitted(huge);
+    const std::unique_ptr<FittingFrame> frame = showFitted(huge);
     QVERIFY(frame);
     QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
     QCOMPARE(frame->factor(), kLeastShrinkingFactor);
     QVERIFY(frame->screen()->availableGeometry().contains(frame->frameGeometry()));
     QVERIFY(frame->horizontalScrollBar()->maximum() > 0);
     QVERIFY(frame->verticalScrollBar()->maximum() > 0);
+}
+
+// A screen reader that starts while the window is shown smaller gets the window itself, whose
+// controls it can reach, at full size in a frame that scrolls.
+void ScreenFitTest::screenReaderGetsTheWindowItselfAndScrolls() {
+    auto form = std::make_unique<TForm1>();
+    {
+        const std::unique_ptr<FittingFrame> frame = showFitted(*form);
+        QVERIFY(frame);
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        frame->accessibilityActiveChanged(true);
+        QVERIFY(frame->isVisible());
+        QCOMPARE(frame->factor(), 1.0);
+        QCOMPARE(form->graphicsProxyWidget(), nullptr);
+        QVERIFY(frame->isAncestorOf(form.get()));
+        QVERIFY(form->isVisible());
+        QVERIFY(frame->screen()->availableGeometry().contains(frame->frameGeometry()));
+        // The buttons at the right are reached by scrolling, and Закрыть closes the frame.
+        frame->ensureWidgetVisible(form->Button5);
+        QVERIFY(frame->horizontalScrollBar()->value() > 0);
+        QTest::mouseClick(form->Button5, Qt::LeftButton);
+        QVERIFY(!frame->isVisible());
+    }
+    QCOMPARE(form->parentWidget(), nullptr);
 }
 
 void ScreenFitTest::windowThatFitsIsShownAsItIs() {

@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
         TForm1 form;
         if (!scaled && scaleApplicationToFit(form))
             continue;
-        const auto shrinkingFrame = showFitted(form);
+        const auto fittingFrame = showFitted(form);
         return app.exec();
     }
 }

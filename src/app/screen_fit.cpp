@@ -2,6 +2,8 @@
 #include "app/screen_fit.h"
 
 #include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -111,42 +113,85 @@ double shrinkingFactor(QSize room, QSize window) {
     return std::clamp(std::floor(fit * 1000) / 1000, kLeastShrinkingFactor, 1.0);
 }
 
-ShrinkingFrame::ShrinkingFrame(QWidget& window) : m_window(window) {
+FittingFrame::FittingFrame(QWidget& window) : m_window(window) {
     setWindowTitle(window.windowTitle());
     setWindowIcon(window.windowIcon());
     setFrameShape(QFrame::NoFrame);
+    if (QAccessible::isActive())
+        showWhole();
+    else
+        showShrunk();
+    QAccessible::installActivationObserver(this);
+    window.installEventFilter(this);
+    fitToScreen();
+}
+
+void FittingFrame::showShrunk() {
+    m_view = new QGraphicsView;
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The window is drawn at its own size into a picture that is shrunk smoothly, so that its
     // thinnest lines and smallest texts stay visible, only softer.
-    setRenderHints(QPainter::SmoothPixmapTransform);
+    m_view->setRenderHints(QPainter::SmoothPixmapTransform);
     // A part of the window drawn smaller does not end on whole pixels: only a whole new picture
     // leaves no seams of the old one.
-    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
-    setScene(&m_scene);
-    m_proxy = m_scene.addWidget(&window);
+    m_view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    auto* scene = new QGraphicsScene(m_view);
+    m_view->setScene(scene);
+    m_proxy = scene->addWidget(&m_window);
     m_proxy->setPos(0, 0);
     m_proxy->setCacheMode(QGraphicsItem::ItemCoordinateCache);
     // The keys go to the window's first control, as when the window is shown itself.
     m_proxy->setFocusPolicy(Qt::StrongFocus);
     m_proxy->setFocus();
-    QWidget* first = window.nextInFocusChain();
-    while (first != &window && !((first->focusPolicy() & Qt::TabFocus) &&
-                                 first->isVisibleTo(&window) && first->isEnabled()))
+    QWidget* first = m_window.nextInFocusChain();
+    while (first != &m_window && !((first->focusPolicy() & Qt::TabFocus) &&
+                                   first->isVisibleTo(&m_window) && first->isEnabled()))
         first = first->nextInFocusChain();
-    if (first != &window)
+    if (first != &m_window)
         first->setFocus(Qt::TabFocusReason);
-    window.installEventFilter(this);
+    m_view->installEventFilter(this);
+    setWidget(m_view);
+    setFocusProxy(m_view);
+}
+
+void FittingFrame::showWhole() {
+    if (m_view != nullptr) {
+        m_proxy->setWidget(nullptr);
+        setFocusProxy(nullptr);
+        delete takeWidget();
+        m_view = nullptr;
+        m_proxy = nullptr;
+    }
+    setWidget(&m_window);
+}
+
+double FittingFrame::factor() const { return m_view != nullptr ? m_view->transform().m11() : 1.0; }
+
+// An assistive technology that starts after the frame has been shown gets the window itself.
+void FittingFrame::accessibilityActiveChanged(bool active) {
+    if (!active || m_view == nullptr)
+        return;
+    m_window.removeEventFilter(this);
+    showWhole();
+    m_window.installEventFilter(this);
     fitToScreen();
 }
 
-// As large as the shrunken window, and its scroll bars where it still does not fit, as far as
-// the available area has room for.
-void ShrinkingFrame::fitToScreen() {
+// As large as the window as it is shown, and its scroll bars where it still does not fit, as far
+// as the available area has room for.
+void FittingFrame::fitToScreen() {
     const QSize room = roomForWindow(*this);
-    const QSize whole = m_window.size();
-    const double factor = shrinkingFactor(room, whole);
-    setTransform(QTransform::fromScale(factor, factor));
-    const QSize shown(static_cast<int>(std::ceil(whole.width() * factor)),
-                      static_cast<int>(std::ceil(whole.height() * factor)));
+    if (m_view != nullptr) {
+        const QSize whole = m_window.size();
+        const double factor = shrinkingFactor(room, whole);
+        m_view->setTransform(QTransform::fromScale(factor, factor));
+        m_view->setFixedSize(static_cast<int>(std::ceil(whole.width() * factor)),
+                             static_cast<int>(std::ceil(whole.height() * factor)));
+    }
+    const QSize shown = widget()->size();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     resize(
         std::min(room.width(), shown.width() + (shown.height() > room.height() ? scrollBar : 0)),
@@ -156,15 +201,8 @@ void ShrinkingFrame::fitToScreen() {
 }
 
 // Once the desktop has framed it, the frame is known and the size and place are set again.
-bool ShrinkingFrame::event(QEvent* event) {
-    // Qt marks a window's focus as moved by the keyboard, for which styles draw the focus frame,
-    // only in windows shown themselves: the window in the frame is marked here.
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
-            m_window.setAttribute(Qt::WA_KeyboardFocusChange);
-    }
-    const bool handled = QGraphicsView::event(event);
+bool FittingFrame::event(QEvent* event) {
+    const bool handled = QScrollArea::event(event);
     if (!m_fittedWithFrame && isVisible() && frameGeometry() != geometry() &&
         (event->type() == QEvent::Move || event->type() == QEvent::Show ||
          event->type() == QEvent::WindowActivate)) {
@@ -174,25 +212,36 @@ bool ShrinkingFrame::event(QEvent* event) {
     return handled;
 }
 
-// The window closing itself ("Закрыть") closes the frame.
-bool ShrinkingFrame::eventFilter(QObject* watched, QEvent* event) {
+bool FittingFrame::eventFilter(QObject* watched, QEvent* event) {
+    // The window closing itself ("Закрыть") closes the frame.
     if (watched == &m_window && event->type() == QEvent::Hide && isVisible())
         close();
-    return QGraphicsView::eventFilter(watched, event);
+    // Qt marks a window's focus as moved by the keyboard, for which styles draw the focus frame,
+    // only in windows shown themselves: the window drawn smaller is marked here.
+    if (watched == m_view && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            m_window.setAttribute(Qt::WA_KeyboardFocusChange);
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
-ShrinkingFrame::~ShrinkingFrame() {
+FittingFrame::~FittingFrame() {
+    QAccessible::removeActivationObserver(this);
     m_window.removeEventFilter(this);
-    m_proxy->setWidget(nullptr);
+    if (m_proxy != nullptr)
+        m_proxy->setWidget(nullptr);
+    else
+        takeWidget();
 }
 
-std::unique_ptr<ShrinkingFrame> showFitted(QWidget& window) {
+std::unique_ptr<FittingFrame> showFitted(QWidget& window) {
     const QSize room = roomForWindow(window);
     if (window.width() <= room.width() && window.height() <= room.height()) {
         window.show();
         return nullptr;
     }
-    auto frame = std::make_unique<ShrinkingFrame>(window);
+    auto frame = std::make_unique<FittingFrame>(window);
     frame->show();
     return frame;
 }

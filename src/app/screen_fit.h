@@ -11,15 +11,16 @@
 // drawing, down to a least factor below which it scrolls instead.
 #pragma once
 
-#include <QGraphicsScene>
-#include <QGraphicsView>
+#include <QAccessible>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QScrollArea>
 #include <QSize>
 #include <memory>
 
 class QGraphicsProxyWidget;
+class QGraphicsView;
 
 // The factor, at most 1, by which the display scale is multiplied so that the window fits:
 // `available` and `frame` in device pixels (a desktop's frame does not grow with the program's
@@ -45,32 +46,40 @@ void restoreUserScaleFactor();
 constexpr double kLeastShrinkingFactor = 0.6;
 double shrinkingFactor(QSize room, QSize window);
 
-// A frame that shows a window drawn smaller by the shrinking factor, with the window's title and
-// icon, centred in the available area; the window keeps its own coordinates and sizes, and
-// scrolls where even the least factor leaves it too large. Closes when the window closes, and
-// gives the window back when it is destroyed.
-class ShrinkingFrame : public QGraphicsView {
+// A frame for a window larger than the screen's available area, with the window's title and
+// icon, centred in that area, that closes when the window closes and gives the window back when
+// it goes. It shows the window drawn smaller by the shrinking factor, the window keeping its own
+// coordinates and sizes, and scrolls where even the least factor leaves it too large. While an
+// assistive technology such as a screen reader is active, it shows the window itself, at its
+// full size, and scrolls: the window drawn smaller is a picture whose controls no screen reader
+// can reach.
+class FittingFrame : public QScrollArea, public QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
-    explicit ShrinkingFrame(QWidget& window);
-    ~ShrinkingFrame() override;
+    explicit FittingFrame(QWidget& window);
+    ~FittingFrame() override;
 
-    double factor() const { return transform().m11(); }
+    // How much smaller the window is shown: 1 where it is shown itself.
+    double factor() const;
+
+    void accessibilityActiveChanged(bool active) override;
 
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showShrunk();
+    void showWhole();
     void fitToScreen();
 
     QWidget& m_window;
-    QGraphicsScene m_scene;
+    QGraphicsView* m_view = nullptr;
     QGraphicsProxyWidget* m_proxy = nullptr;
     bool m_fittedWithFrame = false;
 };
 
-// Shows the window; where it is larger than its screen's available area, inside a shrinking
-// frame, which is returned and lives as long as the window is shown.
-std::unique_ptr<ShrinkingFrame> showFitted(QWidget& window);
+// Shows the window; where it is larger than its screen's available area, inside a fitting frame,
+// which is returned and lives as long as the window is shown.
+std::unique_ptr<FittingFrame> showFitted(QWidget& window);
