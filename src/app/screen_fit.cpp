@@ -31,7 +31,7 @@ std::optional<QByteArray>& userScaleFactor() {
 
 // The frame the desktop puts around the window, asked of a native window of the same kind that
 // is never shown: the window itself stays without one until it is shown, and may yet be put in a
-// scrolling frame.
+// fitting frame.
 QMargins frameMargins(const QWidget& window) {
     // Where every window is shown full-screen, as in a web page, none has a frame.
     if (QGuiApplication::styleHints()->showIsFullScreen())
