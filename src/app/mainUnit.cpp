@@ -167,9 +167,7 @@ void TForm1::centreOnScreen() {
 
 bool TForm1::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    if (!m_centredWithFrame && isVisible() && frameGeometry() != geometry() &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Show ||
-         event->type() == QEvent::WindowActivate)) {
+    if (!m_centredWithFrame && frameIsKnownAt(*this, *event)) {
         m_centredWithFrame = true;
         centreOnScreen();
     }

@@ -74,6 +74,12 @@ QPoint framedWindowPosition(QSize framed, const QRect& available) {
     return {std::max(frame.left(), available.left()), std::max(frame.top(), available.top())};
 }
 
+bool frameIsKnownAt(const QWidget& window, const QEvent& event) {
+    return window.isVisible() && window.frameGeometry() != window.geometry() &&
+           (event.type() == QEvent::Move || event.type() == QEvent::Show ||
+            event.type() == QEvent::WindowActivate);
+}
+
 bool scaleApplicationToFit(QWidget& window) {
     const QScreen* screen = window.screen();
     if (screen == nullptr)
@@ -203,9 +209,7 @@ void FittingFrame::fitToScreen() {
 // Once the desktop has framed it, the frame is known and the size and place are set again.
 bool FittingFrame::event(QEvent* event) {
     const bool handled = QScrollArea::event(event);
-    if (!m_fittedWithFrame && isVisible() && frameGeometry() != geometry() &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Show ||
-         event->type() == QEvent::WindowActivate)) {
+    if (!m_fittedWithFrame && frameIsKnownAt(*this, *event)) {
         m_fittedWithFrame = true;
         fitToScreen();
     }

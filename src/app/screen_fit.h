@@ -32,6 +32,10 @@ double fittingFactor(QSize available, QMargins frame, QSize window, double devic
 // its top or left edge, and so its title bar, outside it.
 QPoint framedWindowPosition(QSize framed, const QRect& available);
 
+// Whether `event` to a shown window is one by which the desktop's frame around it is known: a
+// window placed by its frame before the frame was there is placed again at the first such event.
+bool frameIsKnownAt(const QWidget& window, const QEvent& event);
+
 // For a window made but not shown: when it does not fit its screen, multiplies QT_SCALE_FACTOR
 // by the fitting factor and returns true; the application must then be made anew, since Qt
 // reads its scale when the application object is made.
