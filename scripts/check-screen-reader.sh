@@ -49,7 +49,21 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
-orca -d braille -d braille-monitor -d main-window -d splash-window \
+# Orca writes its log through Python's default 8 KB buffer, which holds back the last words
+# spoken, the verdict among them, until more follow. It is run with every file it writes
+# line-buffered, so that the log shows what was said as soon as it is said. Orca is Debian's and
+# runs on Debian's Python.
+/usr/bin/python3 -c '
+import builtins, runpy, sys
+open_as_given = builtins.open
+def open_line_buffered(file, mode="r", *args, **kwargs):
+    if mode == "w":
+        return open_as_given(file, mode, 1, **kwargs)
+    return open_as_given(file, mode, *args, **kwargs)
+builtins.open = open_line_buffered
+sys.argv[0] = "/usr/bin/orca"
+runpy.run_path(sys.argv[0], run_name="__main__")
+' -d braille -d braille-monitor -d main-window -d splash-window \
     --debug-file="$log" -u "$work/orca" >/dev/null 2>&1 &
 pids+=($!)
 sleep 5
@@ -74,8 +88,7 @@ click 680 453                   # n21
 xdotool type --delay 200 "1,00"
 sleep 1
 click 900 532                   # Проверить
-# Orca at times stalls for up to half a minute on a call to the lab before it speaks on.
-for _ in $(seq 40); do
+for _ in $(seq 20); do
     grep -aq "SPEECH OUTPUT: '[^']*верно!" "$log" && break
     sleep 1
 done
