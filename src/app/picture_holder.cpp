@@ -44,7 +44,11 @@ const QImage& PictureHolder::image() const {
 
 void PictureHolder::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // Between the 1x and the 2x display scale the 2x picture is scaled down.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QPoint(0, 0), image());
+    drawPicture(painter, QPoint(0, 0), image());
+}
+
+void drawPicture(QPainter& painter, QPoint at, const QImage& picture) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          picture.devicePixelRatio() != painter.device()->devicePixelRatio());
+    painter.drawImage(at, picture);
 }

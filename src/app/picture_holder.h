@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 class PictureHolder : public QWidget {
@@ -33,3 +34,9 @@ private:
     mutable QImage m_image;
     mutable qreal m_decodedRatio = 0; // of m_image; 0 before the first decoding
 };
+
+// Draws a picture at a point, at its own size in the painter's coordinates: pixel for pixel where
+// its device pixel ratio is the painter's, resampled smoothly where it is not (between the 1x and
+// 2x display scales). Smoothing a picture that maps pixel for pixel changes no pixel, but takes
+// Qt's much slower path of drawing it.
+void drawPicture(QPainter& painter, QPoint at, const QImage& picture);

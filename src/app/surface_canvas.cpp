@@ -4,11 +4,8 @@
 SurfaceCanvas::SurfaceCanvas(DrawingSurface& surface)
     : m_surface(surface), m_painter(&surface.imageToDrawOn()),
       m_pen(Qt::black, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin) {
-    // Crisp pixel lines, as a canvas of the classic Windows desktop draws them. Pictures keep their
-    // own size in the surface's coordinates; at a display scale between their 1x and 2x forms they
-    // are resampled smoothly.
+    // Crisp pixel lines, as a canvas of the classic Windows desktop draws them.
     m_painter.setRenderHint(QPainter::Antialiasing, false);
-    m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
 SurfaceCanvas::~SurfaceCanvas() {
@@ -28,7 +25,7 @@ void SurfaceCanvas::setPenColor(Rgb color) {
 void SurfaceCanvas::setPenWidth(int width) { m_pen.setWidth(width); }
 
 void SurfaceCanvas::drawPicture(DiagramPicture picture, int x, int y) {
-    m_painter.drawImage(QPoint(x, y), m_surface.picture(picture).image());
+    ::drawPicture(m_painter, QPoint(x, y), m_surface.picture(picture).image());
 }
 
 void SurfaceCanvas::moveTo(int x, int y) { m_penPosition = QPoint(x, y); }
