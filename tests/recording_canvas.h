@@ -57,15 +57,16 @@ inline char* toString(const Rgb& c) {
     return qstrdup(QStringLiteral("(%1, %2, %3)").arg(c.r).arg(c.g).arg(c.b).toLatin1());
 }
 
-inline char* toString(const DrawnLine& l) {
-    return qstrdup(QStringLiteral("(%1, %2)-(%3, %4) rgb(%5, %6, %7) width %8")
-                       .arg(l.x1)
-                       .arg(l.y1)
-                       .arg(l.x2)
-                       .arg(l.y2)
-                       .arg(l.color.r)
-                       .arg(l.color.g)
-                       .arg(l.color.b)
-                       .arg(l.width)
-                       .toLatin1());
+inline QString lineText(const DrawnLine& l) {
+    return QStringLiteral("(%1, %2)-(%3, %4) rgb(%5, %6, %7) width %8")
+        .arg(l.x1)
+        .arg(l.y1)
+        .arg(l.x2)
+        .arg(l.y2)
+        .arg(l.color.r)
+        .arg(l.color.g)
+        .arg(l.color.b)
+        .arg(l.width);
 }
+
+inline char* toString(const DrawnLine& l) { return qstrdup(lineText(l).toLatin1()); }

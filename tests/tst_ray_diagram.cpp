@@ -6,7 +6,9 @@
 #include "experiment/slider.h"
 #include "recording_canvas.h"
 
+#include <QCryptographicHash>
 #include <QTest>
+#include <cstring>
 #include <tuple>
 
 Q_DECLARE_METATYPE(DrawnLine)
@@ -40,6 +42,34 @@ struct Redraw {
     }
 };
 
+// One diagram drawn after a move of a thumb, as a line of text: the controls, the numbers set,
+// any error, and every picture and line drawn.
+QString drawnRecord(const QString& angle, const QString& n1, const QString& n2, bool right) {
+    Redraw r;
+    QString outcome;
+    try {
+        r.draw(angle, n1, n2, right);
+    } catch (const ProgramError& error) {
+        outcome = error.message();
+    }
+    quint64 alfaBits;
+    std::memcpy(&alfaBits, &r.state.alfa, sizeof alfaBits);
+    QString record = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10:")
+                         .arg(angle, n1, n2)
+                         .arg(right ? 1 : 0)
+                         .arg(alfaBits, 16, 16, QLatin1Char('0'))
+                         .arg(r.state.xl)
+                         .arg(r.state.yl)
+                         .arg(r.state.n21, 0, 'g', 17)
+                         .arg(r.canvas.clears)
+                         .arg(outcome);
+    for (const DrawnPicture& p : r.canvas.pictures)
+        record += QStringLiteral(" p%1,%2,%3").arg(int(p.picture)).arg(p.x).arg(p.y);
+    for (const DrawnLine& l : r.canvas.lines)
+        record += QLatin1Char(' ') + lineText(l);
+    return record + QLatin1Char('\n');
+}
+
 } // namespace
 
 class RayDiagramTest : public QObject {
@@ -56,6 +86,7 @@ private slots:
     void errorLeavesWhatWasDrawnAndSet_data();
     void errorLeavesWhatWasDrawnAndSet();
     void arcsineErrorAfterThePenWasSet();
+    void everyThumbPositionDrawsAsOnX86();
 };
 
 void RayDiagramTest::drawsTheStartUpState() {
@@ -320,6 +351,28 @@ void RayDiagramTest::arcsineErrorAfterThePenWasSet() {
     QCOMPARE(r.canvas.lines, (QList<DrawnLine>{kUpperBoundary, kUpperNormal}));
     QCOMPARE(r.canvas.penWidth, 3);
     QCOMPARE(r.canvas.penColor, yellowish(230));
+}
+
+// Sines, cosines and arcsines differ between C libraries and MPFR in their last bits. Every angle
+// the thumb can stand at, on both sides, with a grid of index thumbs' positions, is drawn, and
+// what was drawn, the numbers set and any error are digested. The digest was taken on x86-64
+// Linux with the hardware's 80-bit numbers: the same digest shows that on this processor and
+// system those last bits never move a rounded place or change a decision, so every diagram is
+// the same pixel for pixel.
+void RayDiagramTest::everyThumbPositionDrawsAsOnX86() {
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    QStringList indexTexts;
+    for (int left = kIndexSlider.minLeft; left <= kIndexSlider.maxLeft; left += 30)
+        indexTexts << indexText(left);
+    for (int angleLeft = kAngleSlider.minLeft; angleLeft <= kAngleSlider.maxLeft; ++angleLeft) {
+        const QString angle = angleText(angleLeft);
+        for (const bool right : {false, true})
+            for (const QString& n1 : indexTexts)
+                for (const QString& n2 : indexTexts)
+                    digest.addData(drawnRecord(angle, n1, n2, right).toUtf8());
+    }
+    QCOMPARE(digest.result().toHex(),
+             QByteArray("3c8954353c128b43e52cb860bf445c6a6b805de261a369ef5a648c5f7c3ef954"));
 }
 
 QTEST_APPLESS_MAIN(RayDiagramTest)
