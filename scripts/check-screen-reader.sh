@@ -5,13 +5,14 @@
 # angle's edit and presses Up, types an answer and clicks "Проверить", and checks Orca's speech
 # log for the new angle and for the verdict. Slow and timing-bound, so not part of the tests.
 #   usage: scripts/check-screen-reader.sh [PROGRAM]   (default: build/src/app/refraction)
-# Needs Debian's orca, at-spi2-core, speech-dispatcher, espeak-ng, dbus-x11, xvfb and xdotool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(readlink -f "${1:-build/src/app/refraction}")
 [ -x "$program" ] || { echo "no program at $program" >&2; exit 2; }
 
 if [ -z "${LAB_SCREEN_READER_SESSION:-}" ]; then
+    scripts/install-deps.sh orca at-spi2-core speech-dispatcher speech-dispatcher-espeak-ng \
+        espeak-ng dbus-x11 xvfb xdotool x11-utils
     # One D-Bus session for the accessibility bus, Orca, speech and the lab. LAB_WORK names a
     # folder to keep Orca's log and the settings in; by default they go with the run.
     work=${LAB_WORK:-$(mktemp -d)}
