@@ -159,11 +159,12 @@ for file in refraction.js refraction.wasm; do
 done
 rm -rf "$site"
 mv "$site.new" "$site"
-# The yardstick of the start-up time: the same page around an empty window.
+# The yardstick of the start-up time: the same page, icons included, around an empty window.
 bench_site=$build/bench-site
 rm -rf "$bench_site"
 mkdir -p "$bench_site"
-cp "$build/wasm/web/blank_window.js" "$build/wasm/web/blank_window.wasm" "$bench_site"
+cp "$build/wasm/web/blank_window.js" "$build/wasm/web/blank_window.wasm" assets/icon.png \
+    assets/icon@2x.png "$bench_site"
 sed 's/refraction\.js/blank_window.js/' web/index.html >"$bench_site/index.html"
 
 say "Drawing the desktop's window for comparison"
