@@ -6,8 +6,10 @@
 #pragma once
 
 #include <QImage>
-#include <QPainter>
+#include <QPoint>
 #include <QWidget>
+
+class QPainter;
 
 class PictureHolder : public QWidget {
     Q_OBJECT
