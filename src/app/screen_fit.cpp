@@ -180,6 +180,8 @@ double FittingFrame::factor() const { return m_view != nullptr ? m_view->transfo
 void FittingFrame::accessibilityActiveChanged(bool active) {
     if (!active || m_view == nullptr)
         return;
+    // Moving the window from the view into the frame hides it for a moment, which must not be
+    // taken for the window closing itself.
     m_window.removeEventFilter(this);
     showWhole();
     m_window.installEventFilter(this);
