@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/mainUnit.h"
-#include "app/slider_thumb.h"
+#include "app/widgets/slider_thumb.h"
 #include "experiment/slider.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lab without a mouse: Enter on the buttons, the sliders stepped from their edits, and what a
 // screen reader finds: the thumbs as sliders, the verdict and the check button's caption.
-#include "app/announcer.h"
+#include "app/widgets/announcer.h"
 #include "lab_fixture.h"
 
 #include <QAccessible>

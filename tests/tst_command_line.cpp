@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own options: --version and --help are answered on standard output, with exit
 // code 0 and no window; every other argument is Qt's.
-#include "app/command_line.h"
+#include "shell/command_line.h"
 
 #include <QProcess>
 #include <QTest>

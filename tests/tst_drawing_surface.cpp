@@ -3,9 +3,9 @@
 // runs it at 1 and at 2): at 1 the pixels of a few diagrams equal the reference images; at any
 // scale the rays are three pixels wide in the diagram's coordinates and the disk's centre lies
 // on the point of incidence.
-#include "app/drawing_surface.h"
-#include "app/picture_holder.h"
-#include "app/surface_canvas.h"
+#include "app/widgets/drawing_surface.h"
+#include "app/widgets/picture_holder.h"
+#include "app/widgets/surface_canvas.h"
 #include "experiment/experiment_state.h"
 #include "experiment/program_errors.h"
 #include "experiment/ray_diagram.h"

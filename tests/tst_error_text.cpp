@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The error box's caption and text on their own, from the program file and an error's message.
-#include "app/error_text.h"
+#include "shell/error_text.h"
 
 #include <QTest>
 

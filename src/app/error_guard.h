@@ -4,8 +4,8 @@
 // the program goes on with the next event. Exceptions never unwind through Qt's own frames.
 #pragma once
 
-#include "app/error_text.h"
 #include "experiment/program_errors.h"
+#include "shell/error_text.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application_setup.h"
-#include "app/command_line.h"
 #include "app/mainUnit.h"
 #include "app/screen_fit.h"
+#include "shell/command_line.h"
 
 #include <QApplication>
 #include <vector>

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainUnit.h"
 
-#include "app/announcer.h"
 #include "app/calculator.h"
 #include "app/screen_fit.h"
-#include "app/surface_canvas.h"
 #include "app/typed_text.h"
+#include "app/widgets/accessibility.h"
+#include "app/widgets/announcer.h"
+#include "app/widgets/surface_canvas.h"
 #include "app/window_palette.h"
 #include "experiment/ray_diagram.h"
 #include "experiment/slider.h"
@@ -40,7 +41,7 @@ void setTextColor(QWidget* widget, const QColor& color) {
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-    presentFramesAsPanels();
+    installAccessibleViews();
     setupUi(this);
     m_announcer = new Announcer(this);
     m_sliders = {

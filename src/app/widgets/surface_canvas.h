@@ -4,7 +4,7 @@
 // when the canvas goes, finished or not, the surface is shown again.
 #pragma once
 
-#include "app/drawing_surface.h"
+#include "app/widgets/drawing_surface.h"
 #include "experiment/ray_diagram.h"
 
 #include <QPainter>

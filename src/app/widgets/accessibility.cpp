@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/slider_thumb.h"
+#include "app/widgets/accessibility.h"
 
-#include "experiment/decimal_text.h"
-#include "experiment/program_errors.h"
+#include "app/widgets/announcer.h"
+#include "app/widgets/slider_thumb.h"
+#include "experiment/slider.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
@@ -52,29 +53,29 @@ QAccessibleInterface* accessibleThumb(const QString&, QObject* object) {
     return nullptr;
 }
 
+QAccessibleInterface* accessibleAnnouncer(const QString&, QObject* object) {
+    if (auto* announcer = qobject_cast<Announcer*>(object))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    return nullptr;
+}
+
+// Qt shows a plain frame as a frame, which is the role of a top-level window: Orca then takes a
+// page for the window, finds it never active, and ignores every change of focus and text inside
+// it.
+QAccessibleInterface* accessiblePanel(const QString& className, QObject* object) {
+    if (className == QLatin1String("QFrame") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    return nullptr;
+}
+
 } // namespace
 
-SliderThumb::SliderThumb(QWidget* parent) : PictureHolder(parent) {
-    static const bool factoryInstalled = (QAccessible::installFactory(accessibleThumb), true);
-    Q_UNUSED(factoryInstalled);
-}
-
-void SliderThumb::setSlider(SliderRange range, QLineEdit* valueEdit) {
-    m_range = range;
-    m_valueEdit = valueEdit;
-    connect(valueEdit, &QLineEdit::textChanged, this, [this] {
-        QAccessibleValueChangeEvent changed(this, value());
-        QAccessible::updateAccessibility(&changed);
-    });
-}
-
-double SliderThumb::value() const {
-    if (m_valueEdit != nullptr) {
-        try {
-            return checked::toDouble(ParseDecimal(m_valueEdit->text()));
-        } catch (const ProgramError&) {
-            // Text typed into the edit that is no number: the thumb's place is all there is.
-        }
-    }
-    return sliderValue(m_range, x());
+void installAccessibleViews() {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleThumb);
+        QAccessible::installFactory(accessibleAnnouncer);
+        QAccessible::installFactory(accessiblePanel);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/drawing_surface.h"
+#include "app/widgets/drawing_surface.h"
 
 #include <QPaintEvent>
 #include <QPainter>

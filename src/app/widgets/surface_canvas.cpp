@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/surface_canvas.h"
+#include "app/widgets/surface_canvas.h"
 
 SurfaceCanvas::SurfaceCanvas(DrawingSurface& surface)
     : m_surface(surface), m_painter(&surface.imageToDrawOn()),

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/error_text.h"
+#include "shell/error_text.h"
 
 #include <QFileInfo>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/picture_holder.h"
+#include "app/widgets/picture_holder.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -6,11 +6,6 @@
 
 #include <QWidget>
 
-// Lets screen readers see the window's plain frames (its pages and groups) as panels. Qt shows
-// them as frames, which is the role of a top-level window: Orca then takes a page for the window,
-// finds it never active, and ignores every change of focus and text inside it.
-void presentFramesAsPanels();
-
 class Announcer : public QWidget {
     Q_OBJECT
 

@@ -6,7 +6,7 @@
 // scale.
 #pragma once
 
-#include "app/picture_holder.h"
+#include "app/widgets/picture_holder.h"
 #include "experiment/ray_diagram.h"
 
 #include <QImage>

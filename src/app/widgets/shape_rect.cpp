@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/shape_rect.h"
+#include "app/widgets/shape_rect.h"
 
 #include <QPainter>
 

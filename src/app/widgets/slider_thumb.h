@@ -3,7 +3,7 @@
 // technology sees it as a slider whose value is the number in its edit, and hears of each change.
 #pragma once
 
-#include "app/picture_holder.h"
+#include "app/widgets/picture_holder.h"
 #include "experiment/slider.h"
 
 class QLineEdit;
