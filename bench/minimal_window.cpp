@@ -5,6 +5,7 @@
 //     bench_minimal_window label     the window showing one label in Arial, as the lab's texts
 //                                    are: fontconfig's start and the first font lookup included
 #include "quit_after_first_paint.h"
+#include "shared_values.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,7 +15,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
-    window.setFixedSize(992, 669);
+    window.setFixedSize(kWindowWidth, kWindowHeight);
     if (argc > 1 && std::strcmp(argv[1], "label") == 0) {
         auto* label = new QLabel(QStringLiteral("Измерение показателя преломления"), &window);
         label->setFont(QFont(QStringLiteral("Arial"), 12));

@@ -5,6 +5,10 @@
 # The program's id: the name of its desktop entry, its software centre entry and its icon, and
 # the name by which the desktop matches the window to its launcher.
 set(LAB_APP_ID org.refractionlab.refraction)
+# The window's fixed size in logical pixels, as its layout (src/app/mainUnit.ui) has it: the web
+# page, the benchmarks' yardsticks and the checks of small screens take it from here.
+set(LAB_WINDOW_WIDTH 992)
+set(LAB_WINDOW_HEIGHT 669)
 # The sizes in pixels of the icons drawn for the desktop's hicolor theme.
 set(LAB_ICON_SIZES 16 22 24 32 48 64 128 256)
 # The calculators the "Калькулятор" button looks for on Linux, in its order.
@@ -18,6 +22,9 @@ if(NOT TARGET lab_shared_values)
     set(LAB_SHARED_VALUES_DIR ${CMAKE_BINARY_DIR}/shared_values)
     configure_file(${CMAKE_CURRENT_LIST_DIR}/shared_values.h.in ${LAB_SHARED_VALUES_DIR}/shared_values.h
         @ONLY)
+    # The same values for scripts and browser checks, which read JSON.
+    file(WRITE ${LAB_SHARED_VALUES_DIR}/shared_values.json
+        "{ \"windowWidth\": ${LAB_WINDOW_WIDTH}, \"windowHeight\": ${LAB_WINDOW_HEIGHT} }\n")
     add_library(lab_shared_values INTERFACE)
     target_include_directories(lab_shared_values INTERFACE ${LAB_SHARED_VALUES_DIR})
 endif()

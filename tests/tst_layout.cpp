@@ -2,6 +2,7 @@
 // The window's layout: every component in its place, the stacking of overlapping ones, the tab
 // cycle, the window's own flags and a sample of fonts.
 #include "app/mainUnit.h"
+#include "shared_values.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -174,9 +175,10 @@ void LayoutTest::everyComponentStandsInItsPlace() {
 
 void LayoutTest::windowIsFixedAndCannotBeMaximised() {
     TForm1 form;
-    QCOMPARE(form.size(), QSize(992, 669));
-    QCOMPARE(form.minimumSize(), QSize(992, 669));
-    QCOMPARE(form.maximumSize(), QSize(992, 669));
+    const QSize windowSize(kWindowWidth, kWindowHeight);
+    QCOMPARE(form.size(), windowSize);
+    QCOMPARE(form.minimumSize(), windowSize);
+    QCOMPARE(form.maximumSize(), windowSize);
     const Qt::WindowFlags flags = form.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
