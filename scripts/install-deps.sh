@@ -8,7 +8,7 @@ packages=(
     g++ cmake make
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libmpfr-dev
-    fonts-liberation2
+    fonts-liberation2 fonts-dejavu-core
     qt6-translations-l10n
     "$@"
 )
