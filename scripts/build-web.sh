@@ -4,6 +4,8 @@
 # Chromium. Qt, GMP and MPFR for WebAssembly are built once from Debian's own source packages
 # with Debian's emscripten and kept in ~/.cache/refraction-lab for later runs.
 set -euo pipefail
+# Commands in "$( … )" stop the script on failure too.
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 started=$SECONDS
@@ -12,7 +14,7 @@ say() { printf '\n== %s (%d min %02d s so far)\n' "$1" $(((SECONDS - started) / 
     $(((SECONDS - started) % 60)); }
 
 say "Checking the packages the web build needs"
-packages=(emscripten ninja-build python3 chromium m4 libgmp-dev libmpfr-dev)
+packages=(emscripten ninja-build python3 chromium m4 libgmp-dev libmpfr-dev dpkg-dev)
 # Node.js from elsewhere may already bring its own npm, which Debian's npm would conflict with.
 command -v npm >/dev/null || packages+=(npm)
 scripts/install-deps.sh "${packages[@]}"
@@ -30,6 +32,8 @@ printf '%s\n' "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$EMSDK/.
 ln -sfn /usr/bin/emcc "$EMSDK/upstream/emscripten/emcc"
 ln -sfn /usr/share/emscripten/cmake "$EMSDK/upstream/emscripten/cmake"
 emscripten_version=$(dpkg-query -W -f='${Version}' emscripten)
+# The host Qt's CMake packages, which Qt's cross build reads for its moc, rcc and uic.
+host_qt_cmake_dir=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 
 # Builds into a staging folder and moves the result into place only once it is complete, so that
 # a failed or interrupted build leaves any earlier one in the cache as it was.
@@ -80,7 +84,7 @@ build_qt() {
     qt_source=$(debian_source_dir qt6-base "$qt_version")
     if [ ! -f "$build/configured" ]; then
         (cd "$build" && "$qt_source/configure" -prefix "$qt_prefix" "${qt_options[@]}" -- \
-            -G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+            -G Ninja -DQT_HOST_PATH_CMAKE_DIR="$host_qt_cmake_dir" \
             -DCMAKE_TOOLCHAIN_FILE=$EMSCRIPTEN/cmake/Modules/Platform/Emscripten.cmake \
             -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF)
         touch "$build/configured"
@@ -98,13 +102,14 @@ gmp_version=$(installed_source_version libgmp-dev)
 gmp_prefix=$cache/gmp-${gmp_version#*:}-wasm
 gmp_options=(--host=none --disable-assembly --enable-static --disable-shared --disable-cxx)
 build_gmp() {
-    local build=$1 staging=$2 gmp_source
+    local build=$1 staging=$2 gmp_source debian_source
     # Debian's source leaves out the manual, which the generated build files still descend
     # into: a copy of the source gets a stand-in for its folder's Makefile that does nothing.
     gmp_source=$build/../source
     if [ ! -f "$build/configured" ]; then
+        debian_source=$(debian_source_dir gmp "$gmp_version")
         rm -rf "$gmp_source"
-        cp -a "$(debian_source_dir gmp "$gmp_version")" "$gmp_source"
+        cp -a "$debian_source" "$gmp_source"
         mkdir -p "$gmp_source/doc"
         printf '%s\n\t@:\n' "all install install-data install-exec install-strip uninstall \
 check installcheck clean distclean mostlyclean maintainer-clean distdir dvi pdf ps info html \
