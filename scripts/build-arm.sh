@@ -5,6 +5,8 @@
 # and makes a lintian-clean Debian package for each architecture, in build-arm64/ and
 # build-armhf/. Installs what it needs from Debian's packages first.
 set -euo pipefail
+# Commands in "$( … )" stop the script on failure too.
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 
 architectures=(arm64 armhf)
