@@ -64,15 +64,15 @@ void drawTerm(QPainter& painter, QPointF baseline, const MathTerm& term, qreal s
 }
 
 // The law of refraction, n21 = n2 / n1 = sin α / sin β, with built-up fractions, centred on
-// centreX with its fraction bars on barY.
-void drawLawOfRefraction(QPainter& painter, qreal centreX, qreal barY) {
+// centreX with its fraction bars on barY; the sine is written as the language writes it.
+void drawLawOfRefraction(QPainter& painter, qreal centreX, qreal barY, const QString& sine) {
     constexpr qreal kSize = 22;
     constexpr qreal kGap = 12;
     const MathTerm relative = {{"n"}, {"21", false, true}};
     const MathTerm second = {{"n"}, {"2", false, true}};
     const MathTerm first = {{"n"}, {"1", false, true}};
-    const MathTerm sinAlpha = {{"sin\u2009", false}, {QString(QChar(0x03B1))}};
-    const MathTerm sinBeta = {{"sin\u2009", false}, {QString(QChar(0x03B2))}};
+    const MathTerm sinAlpha = {{sine + "\u2009", false}, {QString(QChar(0x03B1))}};
+    const MathTerm sinBeta = {{sine + "\u2009", false}, {QString(QChar(0x03B2))}};
     const MathTerm equals = {{"=", false}};
 
     const qreal fraction1 = std::max(termWidth(second, kSize), termWidth(first, kSize)) + 8;
@@ -177,7 +177,7 @@ QImage drawProcedure(const PictureWords& words, int scale) {
     qreal y = 64;
     y += drawParagraphs(painter, y, words.aboveFormula, words.language);
     painter.setPen(kText);
-    drawLawOfRefraction(painter, kTextLeft + kTextWidth / 2, y + 30);
+    drawLawOfRefraction(painter, kTextLeft + kTextWidth / 2, y + 30, words.sine);
     y += 72;
     y += drawParagraphs(painter, y, words.belowFormula, words.language);
     if (y > kFrameBottom - 6)

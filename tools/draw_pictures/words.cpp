@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a language's words from words/<code>.html: the header's two paragraphs are the title's
-// lines, the h1 the procedure's heading, and the comment "formula" splits the rest.
+// lines, the h1 the procedure's heading, and the comment "formula" splits the rest, naming the
+// sine if the language writes it otherwise than "sin".
 
 #include "words.h"
 
@@ -43,7 +44,7 @@ PictureWords readPictureWords(const QString& language) {
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(file.fileName()));
     QString html = QString::fromUtf8(file.readAll());
-    PictureWords words{language, {}, {}, {}, {}};
+    PictureWords words{language, {}, {}, {}, {}, "sin"};
 
     const QRegularExpressionMatch header = element(html, "header");
     if (header.hasMatch()) {
@@ -63,11 +64,13 @@ PictureWords readPictureWords(const QString& language) {
     words.heading = plainText(heading.captured(1));
     html.remove(heading.capturedStart(), heading.capturedLength());
 
-    const QString formulaPlace = "<!-- formula -->";
-    const qsizetype formula = html.indexOf(formulaPlace);
-    if (formula < 0)
+    static const QRegularExpression formulaPlace("<!-- formula(?:: *(\\w+))? -->");
+    const QRegularExpressionMatch formula = formulaPlace.match(html);
+    if (!formula.hasMatch())
         qFatal("%s does not say where the formula goes", qPrintable(name));
-    words.aboveFormula = html.left(formula);
-    words.belowFormula = html.mid(formula + formulaPlace.size());
+    words.aboveFormula = html.left(formula.capturedStart());
+    words.belowFormula = html.mid(formula.capturedEnd());
+    if (formula.hasCaptured(1))
+        words.sine = formula.captured(1);
     return words;
 }

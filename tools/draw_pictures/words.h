@@ -16,6 +16,7 @@ struct PictureWords {
     QString heading;
     QString aboveFormula; // rich text above the law of refraction
     QString belowFormula; // and below it
+    QString sine;         // the sine's name in the law of refraction: "sin", "sen", ...
 };
 
 // The codes of every language with words, the source language first.
