@@ -24,7 +24,6 @@
 namespace {
 
 const QColor kSilver(192, 192, 192);
-const QString kVerdictName = QStringLiteral("Результат проверки");
 
 void setBackground(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
@@ -134,6 +133,12 @@ void TForm1::bindSelected(QAbstractButton* button, void (TForm1::*handler)()) {
     });
 }
 
+QString TForm1::checkCaption() { return tr("Проверить"); }
+
+//: The check button after a check: a press clears the verdict and the shown answer. The pictures
+//: of the procedure page name it: use the word of the shared glossary.
+QString TForm1::resetCaption() { return tr("Сброс"); }
+
 void TForm1::FormCreate() {
     P1->setVisible(true);
     P2->setVisible(false);
@@ -182,15 +187,15 @@ void TForm1::Button4Click() { showPage(P1); }
 void TForm1::Button5Click() { window()->close(); }
 
 void TForm1::Button6Click() {
-    if (Button6->text() == kCheckCaption) {
-        Button6->setText(kResetCaption);
+    if (Button6->text() == checkCaption()) {
+        Button6->setText(resetCaption());
         Ed_otv->show();
         Ed_otv->setText(expectedAnswer(m_state.n1, m_state.n2));
         const Verdict verdict = judgeAnswer(Ed_res->text(), Ed_otv->text());
         setVerdict(verdict.text);
         setTextColor(Lbl_otv, QColor(verdict.color.r, verdict.color.g, verdict.color.b));
     } else {
-        Button6->setText(kCheckCaption);
+        Button6->setText(checkCaption());
         Ed_otv->hide();
         setVerdict(QString());
     }
@@ -201,7 +206,7 @@ void TForm1::Button6Click() {
 // speaks a new verdict as it appears, wherever the focus is.
 void TForm1::setVerdict(const QString& text) {
     Lbl_otv->setText(text);
-    Lbl_otv->setAccessibleName(text.isEmpty() ? kVerdictName : text);
+    Lbl_otv->setAccessibleName(text.isEmpty() ? tr("Результат проверки") : text);
     if (!text.isEmpty())
         m_announcer->announce(text);
     const QSize textSize =
