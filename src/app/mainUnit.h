@@ -69,6 +69,9 @@ private:
     // The same for a radio button, whose click handler runs only when it becomes selected.
     void bindSelected(QAbstractButton* button, void (TForm1::*handler)());
 
+    // In a language other than Russian: the pictures with words in that language, and each label
+    // sized to its translated text.
+    void speakWindowLanguage();
     void showPage(QWidget* page);
     void setVerdict(const QString& text);
     void centreOnScreen();
