@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
     g++ cmake make
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    # Qt Linguist's lupdate and lrelease, and the CMake functions that run them
+    qt6-l10n-tools qt6-tools-dev
     libmpfr-dev
     fonts-liberation2
     qt6-translations-l10n
