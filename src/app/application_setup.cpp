@@ -66,7 +66,9 @@ std::unique_ptr<QTranslator> qtTranslation(const QString& language) {
 void setUpApplication(const QString& language) {
     QGuiApplication::setDesktopFileName(kDesktopFileName);
     addCarriedFonts();
-    useLanguage(language);
+    if (!useLanguage(language))
+        qWarning("The lab's translation into %s is missing: it speaks Russian",
+                 qPrintable(language));
 }
 
 bool useLanguage(const QString& language) {
