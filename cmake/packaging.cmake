@@ -94,7 +94,8 @@ endif()
 # its package is installed: fontconfig is content with Liberation alone.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 # Debian's packages of the calculators, named as their programs but for xcalc, which comes with
-# x11-apps, and Qt's own texts in Russian (the edits' context menus, the standard buttons).
+# x11-apps, and Qt's own texts in the lab's languages (the edits' context menus, the standard
+# buttons).
 list(TRANSFORM LAB_CALCULATOR_PROGRAMS REPLACE "^xcalc$" "x11-apps"
     OUTPUT_VARIABLE LAB_CALCULATOR_PACKAGES)
 list(JOIN LAB_CALCULATOR_PACKAGES " | " LAB_CALCULATOR_PACKAGES)
@@ -102,7 +103,7 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${LAB_CALCULATOR_PACKAGES}, qt6-translation
 
 # The RPM's library dependencies come from rpmbuild's reading of the executable. Package names
 # differ between RPM distributions, so the font and the calculators are asked for by what they
-# provide: the font by its fontconfig name, the calculators by their programs. Qt's Russian texts
+# provide: the font by its fontconfig name, the calculators by their programs. Qt's own texts
 # are asked for by the names of the package that has them (Fedora's qt6-qttranslations,
 # openSUSE's and ALT's qt6-translations): the file they install is not in the package lists
 # that package managers read by default.

@@ -9,6 +9,8 @@ shopt -s inherit_errexit
 packages=(
     g++ cmake make
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    # Qt Linguist's lupdate and lrelease, and the CMake functions that run them
+    qt6-l10n-tools qt6-tools-dev
     libmpfr-dev
     fonts-liberation2 fonts-dejavu-core
     qt6-translations-l10n

@@ -5,6 +5,7 @@
 #include "shell/command_line.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <vector>
 
 #ifdef Q_OS_WASM
@@ -13,8 +14,13 @@
 #endif
 
 int main(int argc, char* argv[]) {
-    if (answerInformationRequest(argc, argv))
-        return 0;
+    // The window speaks the language the command line names, else the first of the user's
+    // interface languages that the lab speaks (LANGUAGE and LANG on Linux, the display language
+    // on Windows), else Russian.
+    const CommandLineReply reply =
+        readCommandLine(commandLineArguments(argc, argv), QLocale::system().uiLanguages());
+    if (const std::optional<int> exitCode = printCommandLineReply(reply))
+        return *exitCode;
     // Qt takes its own options out of the arguments it is given: a second start gets a copy.
     const std::vector<char*> arguments(argv, argv + argc + 1);
     for (bool scaled = false;; scaled = true) {
@@ -22,7 +28,7 @@ int main(int argc, char* argv[]) {
         std::vector<char*> startArguments = arguments;
         QApplication app(count, startArguments.data());
         restoreUserScaleFactor();
-        setUpApplication();
+        setUpApplication(reply.language);
 #ifdef Q_OS_WASM
         // A page cannot close its browser tab: when the window closes, the lab has ended and the
         // page, told by the event "labfinished", says so.
