@@ -75,7 +75,8 @@ runpy.run_path(sys.argv[0], run_name="__main__")
 pids+=($!)
 sleep 5
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" >"$work/lab.log" 2>&1 &
+# In Russian, whatever the desktop's languages: the speech checked for below is Russian.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" --language ru >"$work/lab.log" 2>&1 &
 lab=$!
 pids+=("$lab")
 window=""
