@@ -219,8 +219,10 @@ bool FittingFrame::event(QEvent* event) {
 }
 
 bool FittingFrame::eventFilter(QObject* watched, QEvent* event) {
-    // The window closing itself ("Закрыть") closes the frame.
-    if (watched == &m_window && event->type() == QEvent::Hide && isVisible())
+    // The window closing itself ("Закрыть") closes the frame. The desktop hiding it, as it does
+    // when the frame is minimised, does not: that hide is spontaneous.
+    if (watched == &m_window && event->type() == QEvent::Hide && !event->spontaneous() &&
+        isVisible())
         close();
     // Qt marks a window's focus as moved by the keyboard, for which styles draw the focus frame,
     // only in windows shown themselves: the window drawn smaller is marked here.
