@@ -194,6 +194,13 @@ void ScreenFitTest::screenReaderGetsTheWindowItselfAndScrolls() {
         QVERIFY(frame->isAncestorOf(form.get()));
         QVERIFY(form->isVisible());
         QVERIFY(frame->screen()->availableGeometry().contains(frame->frameGeometry()));
+        // The keys are in the window from the start, on its first control, as in the window
+        // drawn smaller: Tab moves on to Эксперимент.
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        QVERIFY(form->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Button2);
         // The buttons at the right are reached by scrolling, and Закрыть closes the frame.
         frame->ensureWidgetVisible(form->Button5);
         QVERIFY(frame->horizontalScrollBar()->value() > 0);
