@@ -5,12 +5,27 @@
 #include "shell/command_line.h"
 
 #include <QApplication>
+#include <QStyleHints>
 #include <vector>
 
 #ifdef Q_OS_WASM
 #include <emscripten/val.h>
 #include <string>
 #endif
+
+namespace {
+
+// Tells the web page the lab runs in, by the event "labfinished", that the lab has ended; other
+// platforms have no page to tell.
+void tellThePageTheLabFinished() {
+#ifdef Q_OS_WASM
+    const emscripten::val finished =
+        emscripten::val::global("Event").new_(std::string("labfinished"));
+    emscripten::val::global("window").call<bool>("dispatchEvent", finished);
+#endif
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     if (answerInformationRequest(argc, argv))
@@ -23,15 +38,10 @@ int main(int argc, char* argv[]) {
         QApplication app(count, startArguments.data());
         restoreUserScaleFactor();
         setUpApplication();
-#ifdef Q_OS_WASM
-        // A page cannot close its browser tab: when the window closes, the lab has ended and the
-        // page, told by the event "labfinished", says so.
-        QObject::connect(&app, &QGuiApplication::lastWindowClosed, [] {
-            const emscripten::val finished =
-                emscripten::val::global("Event").new_(std::string("labfinished"));
-            emscripten::val::global("window").call<bool>("dispatchEvent", finished);
-        });
-#endif
+        // Where every window is shown full-screen, as in a web page, closing the window cannot
+        // close what holds it: the lab has ended, and the page says so.
+        if (QGuiApplication::styleHints()->showIsFullScreen())
+            QObject::connect(&app, &QGuiApplication::lastWindowClosed, tellThePageTheLabFinished);
         TForm1 form;
         if (!scaled && scaleApplicationToFit(form))
             continue;
