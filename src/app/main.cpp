@@ -6,12 +6,27 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QStyleHints>
 #include <vector>
 
 #ifdef Q_OS_WASM
 #include <emscripten/val.h>
 #include <string>
 #endif
+
+namespace {
+
+// Tells the web page the lab runs in, by the event "labfinished", that the lab has ended; other
+// platforms have no page to tell.
+void tellThePageTheLabFinished() {
+#ifdef Q_OS_WASM
+    const emscripten::val finished =
+        emscripten::val::global("Event").new_(std::string("labfinished"));
+    emscripten::val::global("window").call<bool>("dispatchEvent", finished);
+#endif
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // The window speaks the language the command line names, else the first of the user's
@@ -29,15 +44,10 @@ int main(int argc, char* argv[]) {
         QApplication app(count, startArguments.data());
         restoreUserScaleFactor();
         setUpApplication(reply.language);
-#ifdef Q_OS_WASM
-        // A page cannot close its browser tab: when the window closes, the lab has ended and the
-        // page, told by the event "labfinished", says so.
-        QObject::connect(&app, &QGuiApplication::lastWindowClosed, [] {
-            const emscripten::val finished =
-                emscripten::val::global("Event").new_(std::string("labfinished"));
-            emscripten::val::global("window").call<bool>("dispatchEvent", finished);
-        });
-#endif
+        // Where every window is shown full-screen, as in a web page, closing the window cannot
+        // close what holds it: the lab has ended, and the page says so.
+        if (QGuiApplication::styleHints()->showIsFullScreen())
+            QObject::connect(&app, &QGuiApplication::lastWindowClosed, tellThePageTheLabFinished);
         TForm1 form;
         if (!scaled && scaleApplicationToFit(form))
             continue;
