@@ -3,9 +3,10 @@
 # Builds the lab as a static web page in build-web/site/ on Debian 12 and checks it in headless
 # Chromium. Qt, GMP and MPFR for WebAssembly are built once from Debian's own source packages
 # with Debian's emscripten and kept in ~/.cache/refraction-lab for later runs.
-set -euo pipefail
-# Commands in "$( … )" stop the script on failure too.
+set -Eeuo pipefail
+# Commands in "$( … )" stop the script on failure too, and a failure says where it happened.
 shopt -s inherit_errexit
+trap 'echo "${0##*/}: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 started=$SECONDS

@@ -35,7 +35,8 @@ debian_source_dir() {
         apt_dir=$(mktemp -d) || return 1
         mkdir -p "$apt_dir/lists/partial" "$apt_dir/parts" || return 1
         # deb-src entries mirroring the machine's Debian entries, for this download only.
-        cat /etc/apt/sources.list.d/*.sources 2>/dev/null |
+        # A machine may have only one of the two kinds of source list.
+        { cat /etc/apt/sources.list.d/*.sources 2>/dev/null || true; } |
             awk -v RS= -v ORS='\n\n' \
                 '/(^|\n)Types:[^\n]*deb/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' \
                 >"$apt_dir/parts/lab.sources"
