@@ -118,7 +118,7 @@ und -style NAME.
         <source>Падающий луч     слева          справа</source>
         <extracomment>The side the light falls from: three parts split by runs of blanks. Each of the two radio buttons stands in a run of blanks: the first part must end before the first button (about 170 pixels in), the second (from the left) must begin right after the first button and end before the second one, the third (from the right) must begin right after the second button. Tune the number of blanks so that each word starts just right of its button; the fit test checks it.</extracomment>
         <translatorcomment>«Einfallender Strahl» (185 px) does not fit before the first radio button (170 px): «Lichteinfall links / rechts».</translatorcomment>
-        <translation>Lichteinfall             links             rechts</translation>
+        <translation>Lichteinfall             links            rechts</translation>
     </message>
     <message>
         <source>Результат проверки</source>

@@ -26,9 +26,12 @@ namespace {
 // metric-compatible face may differ by this much. Translated labels are sized to the text.
 constexpr int kLayoutSlack = 3;
 
-// A word that follows a side button starts this close after its circle, and ends at least this
-// far before the next circle, so that it is read with its own button.
-constexpr int kWordAfterButton = 8;
+// A word that follows a side button starts within this many pixels of where the Russian word
+// does, right after the button's circle (the place the layout made for it), and ends at least
+// kGapBeforeButton before the next circle, so that it is read with its own button. Measured
+// against the Russian words on the same platform, the check holds whatever the style's circle
+// and the font's hinting there: one blank more or less moves a word by six pixels.
+constexpr int kWordShift = 5;
 constexpr int kGapBeforeButton = 8;
 
 // Wine has no Arial; Liberation Sans stands in, and its hinting there can widen a Russian line by
@@ -125,6 +128,8 @@ private:
     void addLanguageRows();
     // Where each named widget of the Russian window stands in its parent.
     QHash<QString, QRect> m_russianLayout;
+    // Where the Russian side caption's parts start and end.
+    QList<std::pair<int, int>> m_russianSideParts;
 };
 
 void LanguagesTest::initTestCase() {
@@ -133,6 +138,7 @@ void LanguagesTest::initTestCase() {
     for (QWidget* widget : form.findChildren<QWidget*>())
         if (!widget->objectName().isEmpty())
             m_russianLayout.insert(widget->objectName(), widget->geometry());
+    m_russianSideParts = partsOf(*form.Label5);
 }
 
 void LanguagesTest::cleanup() { useLanguage(kSourceLanguage); }
@@ -230,9 +236,8 @@ void LanguagesTest::everyTextFitsItsPlace() {
     const bool russian = language == kSourceLanguage;
     const int slack = russian ? kLayoutSlack : 0;
     const auto where = [&](const QWidget* widget) {
-        return qPrintable(
-            QStringLiteral("%1 in %2: \"%3\"")
-                .arg(widget->objectName(), language, widget->property("text").toString()));
+        return QStringLiteral("%1 in %2: \"%3\"")
+            .arg(widget->objectName(), language, widget->property("text").toString());
     };
 
     for (QWidget* widget : form.findChildren<QWidget*>()) {
@@ -242,60 +247,73 @@ void LanguagesTest::everyTextFitsItsPlace() {
         const QRect box = widget->geometry();
         auto* label = qobject_cast<QLabel*>(widget);
         if (label == nullptr) {
-            QVERIFY2(box == laidOut, where(widget));
+            QVERIFY2(box == laidOut, qPrintable(where(widget)));
             continue;
         }
-        QVERIFY2(box.top() == laidOut.top() && box.height() == laidOut.height(), where(label));
-        QVERIFY2(box.left() == laidOut.left() || box.right() == laidOut.right(), where(label));
+        QVERIFY2(box.top() == laidOut.top() && box.height() == laidOut.height(),
+                 qPrintable(where(label)));
+        QVERIFY2(box.left() == laidOut.left() || box.right() == laidOut.right(),
+                 qPrintable(where(label)));
         if (label == form.Lbl_otv)
             continue; // empty until a check, below
         if (russian && runsUnderWine() && widestLine(*label) > box.width() + slack)
             continue; // the Russian layout as it is, which tst_layout checks
-        QVERIFY2(widestLine(*label) <= box.width() + slack, where(label));
+        QVERIFY2(widestLine(*label) <= box.width() + slack, qPrintable(where(label)));
         QVERIFY2(lines(*label).size() * label->fontMetrics().lineSpacing() <= box.height() + slack,
-                 where(label));
-        QVERIFY2(label->parentWidget()->contentsRect().contains(box), where(label));
+                 qPrintable(where(label)));
+        QVERIFY2(label->parentWidget()->contentsRect().contains(box), qPrintable(where(label)));
         for (const QWidget* neighbour : neighboursOf(form, label)) {
             const QRect around = neighbour->geometry();
             if (!laidOut.intersects(around))
-                QVERIFY2(!box.intersects(around), where(label));
+                QVERIFY2(!box.intersects(around), qPrintable(where(label)));
             if (around.adjusted(1, 1, -1, -1).contains(laidOut))
-                QVERIFY2(around.adjusted(1, 1, -1, -1).contains(box), where(label));
+                QVERIFY2(around.adjusted(1, 1, -1, -1).contains(box), qPrintable(where(label)));
         }
     }
 
     for (QPushButton* button : form.findChildren<QPushButton*>())
-        QVERIFY2(buttonWidthFor(*button, button->text()) <= button->width(), where(button));
+        QVERIFY2(buttonWidthFor(*button, button->text()) <= button->width(),
+                 qPrintable(where(button)));
     QVERIFY2(buttonWidthFor(*form.Button6, TForm1::resetCaption()) <= form.Button6->width(),
              qPrintable(TForm1::resetCaption()));
 
-    // The side caption: its first part before the first button, each of its two words right
-    // after its button's circle and clear of the next one, the last one inside the frame.
+    // The side caption: its first part before the first button, each of its two words where the
+    // Russian word stands, right after its button's circle, and clear of the next one, the last
+    // one inside the frame.
     const QList<std::pair<int, int>> parts = partsOf(*form.Label5);
     QCOMPARE(parts.size(), 3);
     const QRect left = circleOf(*form.RB1);
     const QRect right = circleOf(*form.RB2);
-    QVERIFY2(parts[0].second <= left.left() - kGapBeforeButton, where(form.Label5));
-    QVERIFY2(parts[1].first > left.right() && parts[1].first <= left.right() + kWordAfterButton,
-             where(form.Label5));
-    QVERIFY2(parts[1].second <= right.left() - kGapBeforeButton, where(form.Label5));
-    QVERIFY2(parts[2].first > right.right() && parts[2].first <= right.right() + kWordAfterButton,
-             where(form.Label5));
-    QVERIFY2(parts[2].second <= form.GroupBox4->contentsRect().right() + 1, where(form.Label5));
+    QVERIFY2(parts[0].second <= left.left() - kGapBeforeButton, qPrintable(where(form.Label5)));
+    for (const int word : {1, 2}) {
+        const int shift = parts[word].first - m_russianSideParts[word].first;
+        QVERIFY2(std::abs(shift) <= kWordShift,
+                 qPrintable(QStringLiteral("%1: word %2 starts %3 px from the Russian one")
+                                .arg(where(form.Label5))
+                                .arg(word)
+                                .arg(shift)));
+    }
+    QVERIFY2(parts[1].first > left.right(), qPrintable(where(form.Label5)));
+    QVERIFY2(parts[1].second <= right.left() - kGapBeforeButton, qPrintable(where(form.Label5)));
+    QVERIFY2(parts[2].first > right.right(), qPrintable(where(form.Label5)));
+    QVERIFY2(parts[2].second <= form.GroupBox4->contentsRect().right() + 1,
+             qPrintable(where(form.Label5)));
 
     // Both verdicts end left of the check button, whole.
     for (const QString& answer : {expectedAnswer(1, 1), QStringLiteral("7")}) {
         form.Ed_res->setText(answer);
         form.Button6->click();
-        QVERIFY2(widestLine(*form.Lbl_otv) <= form.Lbl_otv->width(), where(form.Lbl_otv));
-        QVERIFY2(form.Lbl_otv->geometry().right() < form.Button6->x(), where(form.Lbl_otv));
+        QVERIFY2(widestLine(*form.Lbl_otv) <= form.Lbl_otv->width(),
+                 qPrintable(where(form.Lbl_otv)));
+        QVERIFY2(form.Lbl_otv->geometry().right() < form.Button6->x(),
+                 qPrintable(where(form.Lbl_otv)));
         form.Button6->click();
     }
 
     // The pictures with words, the language's own or the Russian ones, at the layout's size.
     for (const QWidget* picture : {form.Image1, form.Image3})
         QVERIFY2(picture->size() == m_russianLayout.value(picture->objectName()).size(),
-                 where(picture));
+                 qPrintable(where(picture)));
 }
 
 void LanguagesTest::numbersKeepTheirComma_data() { addLanguageRows(); }
