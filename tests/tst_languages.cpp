@@ -284,20 +284,29 @@ void LanguagesTest::everyTextFitsItsPlace() {
     QCOMPARE(parts.size(), 3);
     const QRect left = circleOf(*form.RB1);
     const QRect right = circleOf(*form.RB2);
-    QVERIFY2(parts[0].second <= left.left() - kGapBeforeButton, qPrintable(where(form.Label5)));
+    QString partsText;
+    for (const auto& [start, end] : parts)
+        partsText += QStringLiteral(" %1..%2").arg(start).arg(end);
+    const QString sideCaption = QStringLiteral("%1: parts%2, circles %3..%4 and %5..%6")
+                                    .arg(where(form.Label5), partsText)
+                                    .arg(left.left())
+                                    .arg(left.right())
+                                    .arg(right.left())
+                                    .arg(right.right());
+    QVERIFY2(parts[0].second <= left.left() - kGapBeforeButton, qPrintable(sideCaption));
     for (const int word : {1, 2}) {
         const int shift = parts[word].first - m_russianSideParts[word].first;
         QVERIFY2(std::abs(shift) <= kWordShift,
                  qPrintable(QStringLiteral("%1: word %2 starts %3 px from the Russian one")
-                                .arg(where(form.Label5))
+                                .arg(sideCaption)
                                 .arg(word)
                                 .arg(shift)));
     }
-    QVERIFY2(parts[1].first > left.right(), qPrintable(where(form.Label5)));
-    QVERIFY2(parts[1].second <= right.left() - kGapBeforeButton, qPrintable(where(form.Label5)));
-    QVERIFY2(parts[2].first > right.right(), qPrintable(where(form.Label5)));
+    QVERIFY2(parts[1].first > left.right(), qPrintable(sideCaption));
+    QVERIFY2(parts[1].second <= right.left() - kGapBeforeButton, qPrintable(sideCaption));
+    QVERIFY2(parts[2].first > right.right(), qPrintable(sideCaption));
     QVERIFY2(parts[2].second <= form.GroupBox4->contentsRect().right() + 1,
-             qPrintable(where(form.Label5)));
+             qPrintable(sideCaption));
 
     // Both verdicts end left of the check button, whole.
     for (const QString& answer : {expectedAnswer(1, 1), QStringLiteral("7")}) {
