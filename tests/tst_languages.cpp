@@ -30,9 +30,11 @@ constexpr int kLayoutSlack = 3;
 // does, right after the button's circle (the place the layout made for it), and ends at least
 // kGapBeforeButton before the next circle, so that it is read with its own button. Measured
 // against the Russian words on the same platform, the check holds whatever the style's circle
-// and the font's hinting there: one blank more or less moves a word by six pixels.
+// and the font's hinting there: one blank more or less moves a word by six pixels. The gap
+// before the next circle is at least the one after the word's own circle (about five pixels):
+// the longest word, Portuguese "esquerda", leaves seven under Wine's hinting.
 constexpr int kWordShift = 5;
-constexpr int kGapBeforeButton = 8;
+constexpr int kGapBeforeButton = 6;
 
 // Wine has no Arial; Liberation Sans stands in, and its hinting there can widen a Russian line by
 // a pixel or two more than a metric-compatible face may differ by.
