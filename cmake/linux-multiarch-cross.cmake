@@ -19,8 +19,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # pkg-config reads the target's .pc files, not the build machine's.
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${LAB_CROSS_TRIPLET}/pkgconfig:/usr/share/pkgconfig)
 
-# Qt's build tools come from the build machine's Qt.
+# Qt's build tools come from the build machine's Qt, and so do the CMake packages of its tools
+# (LinguistTools): the target's own would be looked for beside its libraries.
+execute_process(COMMAND dpkg-architecture -qDEB_BUILD_MULTIARCH
+    OUTPUT_VARIABLE lab_build_multiarch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 set(QT_HOST_PATH /usr)
+set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${lab_build_multiarch}/cmake)
+set(Qt6HostInfo_DIR ${QT_HOST_PATH_CMAKE_DIR}/Qt6HostInfo)
 
 # The emulator is given no -L root: it then finds the target's dynamic loader and libraries
 # where multiarch installs them, the ones Qt was linked against. The cross compiler's own C
