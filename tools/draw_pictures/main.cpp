@@ -3,7 +3,7 @@
 //     QT_QPA_PLATFORM=offscreen draw_pictures <assets-dir>
 // Each picture is written at the scale 1 as "<name>.png" and at 2 as "<name>@2x.png" for displays
 // scaled above 1. The window icon is also drawn in the sizes a desktop asks for, into hicolor/,
-// and as icon.ico.
+// in those of the web page's manifest, into web/, and as icon.ico.
 
 #include "icon.h"
 #include "pictures.h"
@@ -89,6 +89,14 @@ int main(int argc, char* argv[]) {
     }
     for (const int side : kDesktopIconSizes) {
         if (!save(drawIconOfSide(side), folder.filePath(QString("hicolor/%1x%1.png").arg(side))))
+            return 1;
+    }
+    if (!folder.exists("web") && !folder.mkdir("web")) {
+        err << "cannot make " << folder.filePath("web") << '\n';
+        return 1;
+    }
+    for (const int side : kWebIconSizes) {
+        if (!save(drawIconOfSide(side), folder.filePath(QString("web/icon-%1.png").arg(side))))
             return 1;
     }
     QFile ico(folder.filePath("icon.ico"));
