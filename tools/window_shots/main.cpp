@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's side of the web page's browser checks. The window goes through the same steps
-// as the browser checks take with the real mouse and keyboard (web/check-page.mjs), and after
+// as the browser checks take with the real mouse and keyboard (web/check-page.cjs), and after
 // each step its picture at scale 1 is written as <step>.png. layout.json gives the checks the
-// window's controls (their rectangles in the window), the steps' names, the answer the worksheet
-// expects and the error box's texts.
+// window's size and controls (their rectangles in the window), the steps' names, the answer the
+// worksheet expects and the error box's texts.
 #include "app/application_setup.h"
 #include "app/error_box.h"
 #include "app/mainUnit.h"
@@ -66,6 +66,8 @@ QJsonObject rectangleIn(const QWidget& window, const QWidget* widget) {
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window is drawn with the fonts the web page carries, and no font of the machine's.
+    qputenv("FONTCONFIG_FILE", LAB_FONTS_CONF);
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: window_shots <output-dir>\n");
@@ -149,8 +151,13 @@ int main(int argc, char* argv[]) {
     shots.take(QStringLiteral("recovered"));
 
     const QJsonObject layout{
-        {"controls", controls},       {"steps", shots.steps()},       {"rightAnswer", rightAnswer},
-        {"wrongAnswer", wrongAnswer}, {"errorCaption", errorCaption}, {"errorText", errorText},
+        {"window", QJsonObject{{"width", form.width()}, {"height", form.height()}}},
+        {"controls", controls},
+        {"steps", shots.steps()},
+        {"rightAnswer", rightAnswer},
+        {"wrongAnswer", wrongAnswer},
+        {"errorCaption", errorCaption},
+        {"errorText", errorText},
     };
     QFile file(folder.filePath(QStringLiteral("layout.json")));
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(layout).toJson()) < 0) {
