@@ -57,6 +57,12 @@ void type(QWidget* edit, const QString& characters) {
         QTest::keyClick(edit, character.toLatin1());
 }
 
+// From the title page of a window just made to the experiment page, as a student goes.
+void reachExperiment(TForm1& form) {
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+}
+
 QJsonObject rectangleIn(const QWidget& window, const QWidget* widget) {
     const QRect rect(widget->mapTo(&window, QPoint()), widget->size());
     return {{"x", rect.x()}, {"y", rect.y()}, {"width", rect.width()}, {"height", rect.height()}};
@@ -150,6 +156,24 @@ int main(int argc, char* argv[]) {
     drag(form.Img_n1, 10);
     shots.take(QStringLiteral("recovered"));
 
+    // Two short walks in windows of their own, which the browser checks take at other scales
+    // and on touch devices: the angle stepped by a key, and the answer typed on a tablet.
+    TForm1 stepped;
+    stepped.show();
+    reachExperiment(stepped);
+    QTest::mouseClick(stepped.Ed_ugol, Qt::LeftButton);
+    QTest::keyClick(stepped.Ed_ugol, Qt::Key_PageUp);
+    Shots(stepped, folder).take(QStringLiteral("stepped"));
+    TForm1 tablet;
+    tablet.show();
+    reachExperiment(tablet);
+    const QString tabletTyped = QStringLiteral("1.00");
+    QTest::mouseClick(tablet.Ed_res, Qt::LeftButton);
+    type(tablet.Ed_res, tabletTyped);
+    const QString tabletAnswer = tablet.Ed_res->text();
+    QTest::mouseClick(tablet.Button6, Qt::LeftButton);
+    Shots(tablet, folder).take(QStringLiteral("tablet-right"));
+
     const QJsonObject layout{
         {"window", QJsonObject{{"width", form.width()}, {"height", form.height()}}},
         {"controls", controls},
@@ -158,6 +182,8 @@ int main(int argc, char* argv[]) {
         {"wrongAnswer", wrongAnswer},
         {"errorCaption", errorCaption},
         {"errorText", errorText},
+        {"tabletTyped", tabletTyped},
+        {"tabletAnswer", tabletAnswer},
     };
     QFile file(folder.filePath(QStringLiteral("layout.json")));
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(layout).toJson()) < 0) {
