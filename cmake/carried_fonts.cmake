@@ -43,5 +43,8 @@ function(lab_carry_fonts target)
         set_source_files_properties(${font} PROPERTIES QT_RESOURCE_ALIAS ${name})
         list(APPEND carried ${font})
     endforeach()
-    qt_add_resources(${target} "lab_fonts" PREFIX /lab-fonts FILES ${carried})
+    # Stored as they are: a web server's compression does better than the resource compiler's,
+    # and the program need not inflate them as it starts.
+    qt_add_resources(${target} "lab_fonts" PREFIX /lab-fonts OPTIONS --no-compress
+        FILES ${carried})
 endfunction()
