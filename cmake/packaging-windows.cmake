@@ -30,19 +30,23 @@ foreach(style_plugin IN ITEMS Qt6::QWindowsVistaStylePlugin Qt6::QModernWindowsS
     endif()
 endforeach()
 
-# Qt's own texts in Russian (the edits' context menus, standard buttons), which the lab loads from
-# a translations folder beside it. The files are the same on every platform: a Qt kit has them,
-# and a cross-build takes the build machine's (Debian's qt6-translations-l10n).
-find_file(LAB_QTBASE_RU qtbase_ru.qm
-    PATHS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}" /usr/share/qt6/translations
-    NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-# Without them a package would quietly speak English in Qt's own texts, so installing (and with
-# it packaging) fails instead; building and testing do not need them.
-if(LAB_QTBASE_RU)
-    install(FILES "${LAB_QTBASE_RU}" DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
-else()
-    install(CODE [[message(FATAL_ERROR "qtbase_ru.qm, Qt's own texts in Russian, was not found in Qt's translations folder or /usr/share/qt6/translations (Debian's qt6-translations-l10n)")]])
-endif()
+# Qt's own texts in the lab's languages that Qt has translated (the edits' context menus, the
+# standard buttons), which the lab loads from a translations folder beside it. The files are the
+# same on every platform: a Qt kit has them, and a cross-build takes the build machine's
+# (Debian's qt6-translations-l10n).
+foreach(language_and_file IN LISTS LAB_QT_TRANSLATIONS)
+    string(REGEX REPLACE "^[^=]*=" "" qt_texts "${language_and_file}")
+    find_file(LAB_QT_TEXTS_${qt_texts} ${qt_texts}.qm
+        PATHS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}" /usr/share/qt6/translations
+        NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+    # Without them a package would quietly speak English in Qt's own texts, so installing (and
+    # with it packaging) fails instead; building and testing do not need them.
+    if(LAB_QT_TEXTS_${qt_texts})
+        install(FILES "${LAB_QT_TEXTS_${qt_texts}}" DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
+    else()
+        install(CODE "message(FATAL_ERROR \"${qt_texts}.qm, Qt's own texts, was not found in Qt's translations folder or /usr/share/qt6/translations (Debian's qt6-translations-l10n)\")")
+    endif()
+endforeach()
 
 # Every DLL the executable and the plugins import, followed through the DLLs' own imports, taken
 # from Qt and the compiler only: an import found in neither is a DLL of Windows itself. The

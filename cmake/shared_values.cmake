@@ -16,12 +16,22 @@ set(LAB_WEB_ICON_SIZES 192 512)
 # The calculators the "Калькулятор" button looks for on Linux, in its order.
 set(LAB_CALCULATOR_PROGRAMS gnome-calculator kcalc mate-calc galculator qalculate-gtk speedcrunch
                             xcalc)
+# The languages the window speaks, by their codes; Russian, the language of the texts in the
+# sources, comes first and is the one chosen when no other fits.
+set(LAB_LANGUAGES ru en uk be kk uz de fr es pt)
+# Qt's own translation for each language that has one (Debian's qt6-translations-l10n): file
+# names without ".qm"; Portuguese takes Brazil's, the only one Qt has. Belarusian, Kazakh and
+# Uzbek have none and keep Qt's texts in English.
+set(LAB_QT_TRANSLATIONS ru=qtbase_ru en=qtbase_en uk=qtbase_uk de=qtbase_de fr=qtbase_fr
+                        es=qtbase_es pt=qtbase_pt_BR)
 
 if(NOT TARGET lab_shared_values)
     list(JOIN LAB_ICON_SIZES ", " LAB_ICON_SIZES_CXX)
     list(JOIN LAB_WEB_ICON_SIZES ", " LAB_WEB_ICON_SIZES_CXX)
     list(TRANSFORM LAB_CALCULATOR_PROGRAMS REPLACE "(.+)" "\"\\1\"" OUTPUT_VARIABLE LAB_CALCULATOR_PROGRAMS_CXX)
     list(JOIN LAB_CALCULATOR_PROGRAMS_CXX ", " LAB_CALCULATOR_PROGRAMS_CXX)
+    list(TRANSFORM LAB_LANGUAGES REPLACE "(.+)" "\"\\1\"" OUTPUT_VARIABLE LAB_LANGUAGES_CXX)
+    list(JOIN LAB_LANGUAGES_CXX ", " LAB_LANGUAGES_CXX)
     set(LAB_SHARED_VALUES_DIR ${CMAKE_BINARY_DIR}/shared_values)
     configure_file(${CMAKE_CURRENT_LIST_DIR}/shared_values.h.in ${LAB_SHARED_VALUES_DIR}/shared_values.h
         @ONLY)

@@ -6,9 +6,10 @@
 # in ~/.cache/refraction-lab for later runs: Qt twice, once trimmed to what the lab uses, for the
 # page, and once as Qt builds it by default, for the empty window the page's start-up is
 # measured against.
-set -euo pipefail
-# Commands in "$( … )" stop the script on failure too.
+set -Eeuo pipefail
+# Commands in "$( … )" stop the script on failure too, and a failure says where it happened.
 shopt -s inherit_errexit
+trap 'echo "${0##*/}: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 started=$SECONDS
@@ -236,8 +237,9 @@ nice -n 10 cmake --build "$build/wasm-default" --target blank_window_site --para
 say "Drawing the desktop's window for comparison"
 cmake -S "$source_dir" -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 nice -n 10 cmake --build "$build/native" --target window_shots bench_drag --parallel "$(nproc)"
-rm -rf "$build/desktop"
+rm -rf "$build/desktop" "$build/desktop-languages"
 "$build/native/tools/window_shots/window_shots" "$build/desktop"
+"$build/native/tools/window_shots/window_shots" "$build/desktop-languages" --every-language
 
 if [ ! -f "$build/node/node_modules/puppeteer-core/package.json" ] ||
     [ ! -f "$build/node/node_modules/pngjs/package.json" ]; then
@@ -245,7 +247,8 @@ if [ ! -f "$build/node/node_modules/puppeteer-core/package.json" ] ||
     (cd "$build/node" && npm install --no-audit --no-fund --silent puppeteer-core@24.37.5 pngjs@7.0.0)
 fi
 check_page=(node web/check-page.cjs --site "$site" --bench-site "$bench_site"
-    --desktop "$build/desktop" --assets "$source_dir/assets")
+    --desktop "$build/desktop" --desktop-languages "$build/desktop-languages"
+    --assets "$source_dir/assets")
 say "Checking the page in headless Chromium"
 # The desktop's drag step, offscreen, at a device pixel ratio of 1, that the browser's is compared
 # with.

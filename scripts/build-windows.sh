@@ -3,7 +3,10 @@
 # Cross-builds the lab for 64-bit Windows on Debian 12, runs its tests under Wine and packages
 # it as an installer and a portable zip. Qt for Windows is built once from Debian's own source
 # package and kept in ~/.cache/refraction-lab for later runs.
-set -euo pipefail
+set -Eeuo pipefail
+# Commands in "$( … )" stop the script on failure too, and a failure says where it happened.
+shopt -s inherit_errexit
+trap 'echo "${0##*/}: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 # shellcheck source=scripts/debian-source.sh
@@ -49,8 +52,9 @@ install_packages() {
 prepare_qt() {
     # The cross build of Qt runs the host's moc, rcc and uic, so its source must be the very
     # version of the installed host Qt.
-    local version
+    local version host_qt_cmake_dir
     version=$(installed_source_version qt6-base-dev)
+    host_qt_cmake_dir=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
     qt_prefix=$lab_cache/qt-${version%%+*}-mingw-w64
     local stamp_name=refraction-lab-qt-build.txt
     local description
@@ -71,7 +75,7 @@ prepare_qt() {
         -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
         -DQT_HOST_PATH=/usr \
-        -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
+        -DQT_HOST_PATH_CMAKE_DIR="$host_qt_cmake_dir" \
         "${qt_options[@]}"
     nice -n 15 cmake --build "$work/build" --parallel "$(nproc)"
     # Installed under a staging root, so that the paths Qt records are those of its final place.
@@ -87,9 +91,11 @@ prepare_qt() {
 
 build_lab() {
     say "Building the lab for Windows in $build"
+    local emulator
+    emulator=$(wine_program wine64)
     "$qt_prefix/bin/qt-cmake" -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64.cmake" \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="$(wine_program wine64)" -DLAB_BUILD_TOOLS=OFF
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" -DLAB_BUILD_TOOLS=OFF
     nice -n 10 cmake --build "$build" --parallel "$(nproc)"
 }
 

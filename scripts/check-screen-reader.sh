@@ -4,9 +4,15 @@
 # display with an accessibility bus of their own, clicks "Эксперимент", puts the focus in the
 # angle's edit and presses Up, types an answer and clicks "Проверить", and checks Orca's speech
 # log for the new angle and for the verdict. Slow and timing-bound, so not part of the tests.
-#   usage: scripts/check-screen-reader.sh [PROGRAM]   (default: build/src/app/refraction)
+#   usage: scripts/check-screen-reader.sh [PROGRAM]
+# Without PROGRAM it builds the lab in build/ (scripts/build-lab.sh) and runs that.
 set -euo pipefail
+# Commands in "$( … )" stop the script on failure too.
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
+if [ $# -eq 0 ] && [ -z "${LAB_SCREEN_READER_SESSION:-}" ]; then
+    scripts/build-lab.sh build
+fi
 program=$(readlink -f "${1:-build/src/app/refraction}")
 [ -x "$program" ] || { echo "no program at $program" >&2; exit 2; }
 
@@ -69,7 +75,8 @@ runpy.run_path(sys.argv[0], run_name="__main__")
 pids+=($!)
 sleep 5
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" >"$work/lab.log" 2>&1 &
+# In Russian, whatever the desktop's languages: the speech checked for below is Russian.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" --language ru >"$work/lab.log" 2>&1 &
 lab=$!
 pids+=("$lab")
 window=""

@@ -6,12 +6,18 @@
 # OUT_DIR (build/small-screens by default): look at them.
 #   usage: scripts/check-small-screens.sh [BUILD_DIR] [OUT_DIR]
 set -euo pipefail
+# Commands in "$( … )" stop the script on failure too.
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 build=$(readlink -f "${1:-build}")
 out=$(readlink -m "${2:-$build/small-screens}")
 program=$build/src/app/refraction
 scripts/install-deps.sh xvfb openbox xdotool x11-utils imagemagick
-[ -x "$program" ] || cmake --build "$build" --target refraction
+scripts/build-lab.sh "$build"
+# The window's size, as the build has it.
+read -r window_width window_height < <(sed -n \
+    's/.*"windowWidth": *\([0-9]*\).*"windowHeight": *\([0-9]*\).*/\1 \2/p' \
+    "$build/shared_values/shared_values.json")
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -62,8 +68,9 @@ check() {
         [ $((y + height + bottom)) -gt "$screen_height" ]; then
         verdict=FAIL
     fi
-    # Закрыть's centre is at (900, 644) of the window's 992 x 669, whatever it is scaled by.
-    xdotool mousemove $((x + width * 900 / 992)) $((y + height * 644 / 669)) click 1
+    # Закрыть's centre is at (900, 644) of the window, whatever it is scaled by.
+    xdotool mousemove $((x + width * 900 / window_width)) $((y + height * 644 / window_height)) \
+        click 1
     for _ in $(seq 30); do kill -0 "$lab" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$lab" 2>/dev/null; then
         verdict=FAIL

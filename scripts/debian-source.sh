@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the cross-build scripts: fetches a Debian source package into the lab's cache
 # through a private apt configuration, so that the system's apt sources and package lists are
-# left exactly as they were.
+# left exactly as they were. The scripts that source it install dpkg-dev, whose dpkg-source
+# unpacks the source.
 
 lab_cache=${XDG_CACHE_HOME:-$HOME/.cache}/refraction-lab
 
@@ -12,21 +13,30 @@ installed_source_version() {
 }
 
 # Prints the directory holding the unpacked source of SOURCE at VERSION, downloading it once
-# into $lab_cache/source/ and unpacking it there on first use.
+# into $lab_cache/source/ and unpacking it there on first use. The source is fetched and
+# unpacked in a folder of its own that takes its final name only when both have succeeded, so a
+# failed or interrupted run leaves nothing that a later one could take for a finished source.
+# It is called inside "$( … )", where the callers' "set -e" need not reach: every step's failure
+# is returned explicitly.
 debian_source_dir() {
     local source=$1 version=$2
     local upstream=${version#*:}
     upstream=${upstream%-*}
     local store=$lab_cache/source/$source-$version
     local tree=$store/$source-$upstream
-    if [ ! -f "$store/unpacked" ]; then
-        rm -rf "$store"
-        mkdir -p "$store"
-        local apt_dir
-        apt_dir=$(mktemp -d)
-        mkdir -p "$apt_dir/lists/partial" "$apt_dir/parts"
+    if [ ! -f "$store/complete" ]; then
+        command -v dpkg-source >/dev/null || {
+            echo "dpkg-source is missing: install dpkg-dev" >&2
+            return 1
+        }
+        local part=$store.part apt_dir
+        rm -rf "$store" "$part"
+        mkdir -p "$part" || return 1
+        apt_dir=$(mktemp -d) || return 1
+        mkdir -p "$apt_dir/lists/partial" "$apt_dir/parts" || return 1
         # deb-src entries mirroring the machine's Debian entries, for this download only.
-        cat /etc/apt/sources.list.d/*.sources 2>/dev/null |
+        # A machine may have only one of the two kinds of source list.
+        { cat /etc/apt/sources.list.d/*.sources 2>/dev/null || true; } |
             awk -v RS= -v ORS='\n\n' \
                 '/(^|\n)Types:[^\n]*deb/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' \
                 >"$apt_dir/parts/lab.sources"
@@ -34,12 +44,18 @@ debian_source_dir() {
             /etc/apt/sources.list.d/*.list 2>/dev/null >"$apt_dir/sources.list" || true
         local apt_options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list"
             -o "Dir::Etc::SourceParts=$apt_dir/parts" -o "Dir::State::Lists=$apt_dir/lists")
-        apt-get "${apt_options[@]}" update -q >&2
-        (cd "$store" && apt-get "${apt_options[@]}" source -q --download-only \
-            "$source=$version") >&2
+        local fetched=0
+        apt-get "${apt_options[@]}" update -q >&2 &&
+            (cd "$part" && apt-get "${apt_options[@]}" source -q --download-only \
+                "$source=$version") >&2 &&
+            (cd "$part" && dpkg-source -x ./*.dsc "$source-$upstream") >&2 || fetched=$?
         rm -rf "$apt_dir"
-        (cd "$store" && dpkg-source -x ./*.dsc "$tree") >&2
-        touch "$store/unpacked"
+        if [ "$fetched" -ne 0 ] || [ ! -d "$part/$source-$upstream" ]; then
+            echo "Could not fetch and unpack the source of $source $version" >&2
+            rm -rf "$part"
+            return 1
+        fi
+        touch "$part/complete" && mv "$part" "$store" || return 1
     fi
     printf '%s\n' "$tree"
 }

@@ -3,12 +3,16 @@
 # Installs the Debian packages the lab needs to build, run and test, and any named on the
 # command line, when any is missing.
 set -euo pipefail
+# Commands in "$( … )" stop the script on failure too.
+shopt -s inherit_errexit
 
 packages=(
     g++ cmake make
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    # Qt Linguist's lupdate and lrelease, and the CMake functions that run them
+    qt6-l10n-tools qt6-tools-dev
     libmpfr-dev
-    fonts-liberation2
+    fonts-liberation2 fonts-dejavu-core
     qt6-translations-l10n
     "$@"
 )
@@ -23,6 +27,8 @@ done
 echo "Installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-"${sudo_cmd[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends \
-    "${missing[@]}"
+# Another package manager at work (an automatic update, say) is waited for, not failed on.
+apt_options=(-q -o DPkg::Lock::Timeout=600)
+"${sudo_cmd[@]}" apt-get "${apt_options[@]}" update
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get "${apt_options[@]}" install -y \
+    --no-install-recommends "${missing[@]}"

@@ -4,6 +4,8 @@
 # Debian and RPM packages in build-package/, and checks them and their metadata the way a
 # distribution would.
 set -euo pipefail
+# Commands in "$( … )" stop the script on failure too.
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh dpkg-dev file rpm lintian appstream desktop-file-utils
 

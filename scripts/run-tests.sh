@@ -5,6 +5,8 @@
 # processors without the x87 format, then every test built with AddressSanitizer and
 # UndefinedBehaviorSanitizer.
 set -euo pipefail
+# Commands in "$( … )" stop the script on failure too.
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 

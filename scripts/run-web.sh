@@ -3,6 +3,8 @@
 # Serves the lab's web page from build-web/site/ on http://127.0.0.1:8080/, building it first
 # (with scripts/build-web.sh) when it is not there yet. Stop with Ctrl+C.
 set -euo pipefail
+# Commands in "$( … )" stop the script on failure too.
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 site=build-web/site
 port=${PORT:-8080}

@@ -50,6 +50,7 @@ private slots:
     void conversionToDouble_data();
     void conversionToDouble();
     void conversionsFromDoubleAndInt();
+    void nanConversionsKeepThePayload();
     void decimalText_data();
     void decimalText();
     void functions_data();
@@ -103,6 +104,15 @@ void ExtendedTest::operations_data() {
     QTest::newRow("0 * inf is the default NaN")       << "0000.0000000000000000" << '*' << "7fff.8000000000000000" << "ffff.c000000000000000";
     QTest::newRow("1 / infinity is 0")                << "3fff.8000000000000000" << '/' << "7fff.8000000000000000" << "0000.0000000000000000";
     QTest::newRow("-1 / infinity is -0")              << "bfff.8000000000000000" << '/' << "7fff.8000000000000000" << "8000.0000000000000000";
+    // A NaN operand comes back made quiet with its payload; of two, the quiet one, else the one
+    // with the larger significand, else the positive one.
+    QTest::newRow("quiet NaN + 1 keeps its payload")  << "7fff.c000000000001234" << '+' << "3fff.8000000000000000" << "7fff.c000000000001234";
+    QTest::newRow("1 - signalling NaN: made quiet")   << "3fff.8000000000000000" << '-' << "ffff.8000000000001234" << "ffff.c000000000001234";
+    QTest::newRow("quiet NaN before a signalling one") << "7fff.8000000000009999" << '*' << "ffff.c000000000000001" << "ffff.c000000000000001";
+    QTest::newRow("two NaNs: larger significand")     << "7fff.c000000000000001" << '/' << "ffff.c000000000000002" << "ffff.c000000000000002";
+    QTest::newRow("two signalling: larger one quiet") << "ffff.8000000000000007" << '-' << "7fff.8000000000000003" << "ffff.c000000000000007";
+    QTest::newRow("equal significands: positive one") << "ffff.c000000000000005" << '+' << "7fff.c000000000000005" << "7fff.c000000000000005";
+    QTest::newRow("NaN / 0 is that NaN")              << "ffff.c0000000000abcde" << '/' << "0000.0000000000000000" << "ffff.c0000000000abcde";
     // clang-format on
 }
 
@@ -187,6 +197,7 @@ void ExtendedTest::roundingToInteger_data() {
     QTest::newRow("2^31 - 0.5 to 2^31: out") << "401d.ffffffff00000000" << "401e.8000000000000000" << 0 << true;
     QTest::newRow("-2^31 - 0.5 to -2^31")    << "c01e.8000000080000000" << "c01e.8000000000000000" << INT32_MIN << false;
     QTest::newRow("NaN")                     << "ffff.c000000000000000" << "ffff.c000000000000000" << 0 << true;
+    QTest::newRow("signalling NaN made quiet") << "7fff.8000000000000001" << "7fff.c000000000000001" << 0 << true;
     // clang-format on
 }
 
@@ -243,6 +254,19 @@ void ExtendedTest::conversionsFromDoubleAndInt() {
     QCOMPARE(textOf(INT32_MAX), QStringLiteral("401d.fffffffe00000000"));
     QCOMPARE(textOf(INT32_MIN), QStringLiteral("c01e.8000000000000000"));
     QCOMPARE(textOf(ext::kPi), QStringLiteral("4000.c90fdaa22168c235"));
+}
+
+// A NaN keeps its sign and payload through double and back, as far as a double holds it, and is
+// made quiet, as the x87 unit loads and stores it.
+void ExtendedTest::nanConversionsKeepThePayload() {
+    QCOMPARE(textOf(std::bit_cast<double>(quint64(0x7ff0000000000123))),
+             QStringLiteral("7fff.c000000000091800"));
+    QCOMPARE(textOf(std::bit_cast<double>(quint64(0xfffc000000000001))),
+             QStringLiteral("ffff.e000000000000800"));
+    QCOMPARE(doubleText(ext::toDouble(valueOf("ffff.c0000000000abfff"))),
+             QStringLiteral("fff8000000000157"));
+    QCOMPARE(doubleText(ext::toDouble(valueOf("7fff.8000000000000800"))),
+             QStringLiteral("7ff8000000000001"));
 }
 
 void ExtendedTest::decimalText_data() {

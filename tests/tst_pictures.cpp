@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded pictures at 1x and 2x: sizes, transparency, and the pixel geometry that the ray
-// diagram, the sliders and the worksheet rely on, which at 2x holds in doubled coordinates.
+// diagram, the sliders and the worksheet rely on, which at 2x holds in doubled coordinates. The
+// pictures with words, the title artwork and the procedure page, are checked in every language.
 
 #include <QImage>
 #include <QTest>
@@ -13,6 +14,18 @@ namespace {
 QImage picture(const QString& name, int scale) {
     const QString file = scale == 1 ? name + ".png" : name + "@" + QString::number(scale) + "x.png";
     return QImage(":/pictures/" + file).convertToFormat(QImage::Format_ARGB32);
+}
+
+// The languages of the pictures with words. The Russian ones are the window's own; the others are
+// read from the assets where the picture tool draws them.
+const QStringList kLanguages = {"ru", "en", "uk", "be", "kk", "uz", "de", "fr", "es", "pt"};
+
+QImage languagePicture(const QString& language, const QString& name, int scale) {
+    if (language == "ru")
+        return picture(name, scale);
+    const QString file = scale == 1 ? name + ".png" : name + "@" + QString::number(scale) + "x.png";
+    return QImage(QStringLiteral(LAB_SOURCE_DIR "/assets/i18n/") + language + "/" + file)
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
 // Adds a row of the given values at both scales, the first column being the scale.
@@ -57,6 +70,16 @@ void addBothScales() {
     QTest::addRow("2x") << 2;
 }
 
+// Every language at both scales.
+void addLanguagesAtBothScales() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("scale");
+    for (const QString& language : kLanguages) {
+        QTest::addRow("%s", qPrintable(language)) << language << 1;
+        QTest::addRow("%s@2x", qPrintable(language)) << language << 2;
+    }
+}
+
 // The device pixels of the picture's column or row `at` at the scale: [first, last].
 std::pair<int, int> pixelsOf(int at, int scale) { return {at * scale, at * scale + scale - 1}; }
 
@@ -82,6 +105,10 @@ private slots:
     void scales();
     void glyphs_data();
     void glyphs();
+    void title_data() { addLanguagesAtBothScales(); }
+    void title();
+    void procedure_data() { addLanguagesAtBothScales(); }
+    void procedure();
 };
 
 void PicturesTest::sizes_data() {
@@ -313,6 +340,103 @@ void PicturesTest::glyphs() {
     QCOMPARE(opaqueBox(glyph), QRect(ink.topLeft() * scale, ink.size() * scale));
     QCOMPARE(qAlpha(glyph.pixel(0, glyph.height() - 1)), 0);
     QVERIFY(onlyFullyOpaqueOrTransparent(glyph));
+}
+
+// Two lines of word-art on white, each starting at the left edge: the first within rows 3 to 32,
+// the second within rows 39 to 68, so that no letter is cut at an edge of the artwork or runs into
+// the other line.
+void PicturesTest::title() {
+    QFETCH(QString, language);
+    QFETCH(int, scale);
+    const QImage title = languagePicture(language, "title", scale);
+    QCOMPARE(title.size(), QSize(515, 72) * scale);
+    QCOMPARE(firstNotOpaque(title), QPoint(-1, -1));
+    QCOMPARE(title.pixel(0, 0), qRgb(255, 255, 255));
+
+    // The letters' body is blue; their outline, their shadow and the white are not.
+    const auto isLetter = [](QRgb pixel) { return qBlue(pixel) - qRed(pixel) > 60; };
+    const auto lineBox = [&](int firstRow, int lastRow) {
+        QRect box;
+        for (int y = firstRow * scale; y < (lastRow + 1) * scale; ++y)
+            for (int x = 0; x < title.width(); ++x)
+                if (isLetter(title.pixel(x, y)))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    const QRect first = lineBox(0, 35), second = lineBox(36, 71);
+    const QRect firstBand(QPoint(0, 3), QPoint(511, 32)),
+        secondBand(QPoint(0, 39), QPoint(511, 68));
+    for (const auto& [line, band] : {std::pair(first, firstBand), std::pair(second, secondBand)}) {
+        QVERIFY(line.isValid());
+        QCOMPARE(line.left(), 2 * scale);
+        QVERIFY2(QRect(band.topLeft() * scale, band.size() * scale).contains(line),
+                 qPrintable(QString("letters at %1,%2 to %3,%4")
+                                .arg(line.left())
+                                .arg(line.top())
+                                .arg(line.right())
+                                .arg(line.bottom())));
+    }
+}
+
+// Cream paper inside a peach frame at columns 10 and 820, row 13 and rows 556 and 557, plain below
+// it; the words inside the frame, clear of it; and the law of refraction with its two fraction
+// bars side by side, centred on the text, with no words beside it.
+void PicturesTest::procedure() {
+    QFETCH(QString, language);
+    QFETCH(int, scale);
+    const QImage page = languagePicture(language, "procedure", scale);
+    QCOMPARE(page.size(), QSize(830, 569) * scale);
+    QCOMPARE(firstNotOpaque(page), QPoint(-1, -1));
+
+    const QRgb peach = qRgb(244, 219, 193);
+    for (const int column : {10, 820})
+        for (int y = 13 * scale; y < 558 * scale; ++y)
+            for (int x = column * scale; x < (column + 1) * scale; ++x)
+                QCOMPARE(page.pixel(x, y), peach);
+    for (const int row : {13, 556, 557})
+        for (int y = row * scale; y < (row + 1) * scale; ++y)
+            for (int x = 10 * scale; x < 821 * scale; ++x)
+                QCOMPARE(page.pixel(x, y), peach);
+    for (int y = 558 * scale; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            QCOMPARE(page.pixel(x, y), qRgb(250, 238, 222));
+
+    // The dark ink of the words and the formula.
+    const auto isDark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 140; };
+    const auto darkBox = [&](int firstRow, int lastRow) {
+        QRect box;
+        for (int y = firstRow; y <= lastRow; ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (isDark(x, y))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    const QRect inside(QPoint(20, 20) * scale, QPoint(806, 551) * scale - QPoint(1, 1));
+    QVERIFY(inside.contains(darkBox(0, page.height() - 1)));
+
+    // The fraction bars: the first row with dark runs of 20 pixels or more, exactly two.
+    int barRow = -1;
+    QList<int> barStarts;
+    for (int y = 0; y < page.height() && barRow < 0; ++y) {
+        int run = 0;
+        for (int x = 0; x < page.width(); ++x) {
+            run = isDark(x, y) ? run + 1 : 0;
+            if (run == 20 * scale)
+                barStarts << x - run + 1;
+        }
+        if (!barStarts.isEmpty())
+            barRow = y;
+    }
+    QCOMPARE(barStarts.size(), 2);
+    // From the line above to the line below the formula, only the formula: about 210 pixels
+    // wide, centred on the text's middle column 416.
+    const QRect formula = darkBox(barRow - 27 * scale, barRow + 38 * scale);
+    QVERIFY2(
+        formula.left() >= 300 * scale && formula.right() < 535 * scale,
+        qPrintable(QString("ink from column %1 to %2").arg(formula.left()).arg(formula.right())));
+    QVERIFY(qAbs(formula.left() + formula.right() + 1 - 833 * scale) <= 4 * scale);
+    for (const int start : barStarts)
+        QVERIFY(formula.left() < start && start < formula.right());
 }
 
 QTEST_GUILESS_MAIN(PicturesTest)

@@ -729,7 +729,7 @@ QString RandomRun::fault() {
                 .arg(dragFlagOf(slider));
     }
 
-    const bool resetCaption = m_form.Button6->text() == kResetCaption;
+    const bool resetCaption = m_form.Button6->text() == TForm1::resetCaption();
     if (resetCaption != m_answerShown)
         return QStringLiteral("Button6 reads '%1'").arg(m_form.Button6->text());
     if (m_form.Ed_otv->isVisibleTo(m_form.P3) != resetCaption)

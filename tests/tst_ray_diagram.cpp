@@ -7,8 +7,11 @@
 #include "recording_canvas.h"
 
 #include <QCryptographicHash>
+#include <QFile>
+#include <QHash>
 #include <QTest>
 #include <cstring>
+#include <map>
 #include <tuple>
 
 Q_DECLARE_METATYPE(DrawnLine)
@@ -70,6 +73,32 @@ QString drawnRecord(const QString& angle, const QString& n1, const QString& n2, 
     return record + QLatin1Char('\n');
 }
 
+struct IndexPair {
+    QString n1;
+    QString n2;
+};
+
+// For each ratio n21 the index thumbs can make, the first pair of their texts, n1 and then n2 from
+// the smallest, that makes it.
+QList<IndexPair> pairForEveryRatio() {
+    QStringList texts;
+    for (int left = kIndexSlider.minLeft; left <= kIndexSlider.maxLeft; ++left)
+        if (const QString text = indexText(left); texts.isEmpty() || texts.last() != text)
+            texts << text;
+    std::map<double, IndexPair> firstPairs;
+    for (const QString& n1 : texts) {
+        for (const QString& n2 : texts) {
+            Redraw r;
+            r.draw("0,0", n1, n2);
+            firstPairs.try_emplace(r.state.n21, IndexPair{n1, n2});
+        }
+    }
+    QList<IndexPair> pairs;
+    for (const auto& [ratio, pair] : firstPairs)
+        pairs << pair;
+    return pairs;
+}
+
 } // namespace
 
 class RayDiagramTest : public QObject {
@@ -86,6 +115,7 @@ private slots:
     void errorLeavesWhatWasDrawnAndSet_data();
     void errorLeavesWhatWasDrawnAndSet();
     void arcsineErrorAfterThePenWasSet();
+    void everyThumbPositionDrawsAsOnX86_data();
     void everyThumbPositionDrawsAsOnX86();
 };
 
@@ -353,26 +383,60 @@ void RayDiagramTest::arcsineErrorAfterThePenWasSet() {
     QCOMPARE(r.canvas.penColor, yellowish(230));
 }
 
-// Sines, cosines and arcsines differ between C libraries and MPFR in their last bits. Every angle
-// the thumb can stand at, on both sides, with a grid of index thumbs' positions, is drawn, and
-// what was drawn, the numbers set and any error are digested. The digest was taken on x86-64
-// Linux with the hardware's 80-bit numbers: the same digest shows that on this processor and
-// system those last bits never move a rounded place or change a decision, so every diagram is
-// the same pixel for pixel.
-void RayDiagramTest::everyThumbPositionDrawsAsOnX86() {
-    QCryptographicHash digest(QCryptographicHash::Sha256);
-    QStringList indexTexts;
-    for (int left = kIndexSlider.minLeft; left <= kIndexSlider.maxLeft; left += 30)
-        indexTexts << indexText(left);
-    for (int angleLeft = kAngleSlider.minLeft; angleLeft <= kAngleSlider.maxLeft; ++angleLeft) {
-        const QString angle = angleText(angleLeft);
-        for (const bool right : {false, true})
-            for (const QString& n1 : indexTexts)
-                for (const QString& n2 : indexTexts)
-                    digest.addData(drawnRecord(angle, n1, n2, right).toUtf8());
+// Sines, cosines and arcsines differ between C libraries and MPFR in their last bits. For every
+// angle the thumb can stand at and each side, the diagrams of every ratio n21 the index thumbs can
+// make (by the first pair of their texts that makes it) are drawn, and what was drawn, the numbers
+// set and any error are digested. The digests were taken on x86-64 Linux with the hardware's
+// 80-bit numbers: the same digests show that on this processor and system those last bits never
+// move a rounded place or change a decision, so every diagram is the same pixel for pixel. A
+// failing row names the angle and the side.
+//
+// After a change to the drawing, LAB_DIAGRAM_DIGESTS=FILE makes the test write the digests it
+// finds to FILE, to be taken on x86-64 into diagrams/thumb_digests.txt.
+void RayDiagramTest::everyThumbPositionDrawsAsOnX86_data() {
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("digest");
+
+    // Lines "angle side digest".
+    QFile file(QStringLiteral(":/diagrams/thumb_digests.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QHash<QString, QString> expected;
+    while (!file.atEnd()) {
+        const QString line = QString::fromLatin1(file.readLine()).trimmed();
+        const qsizetype digestStart = line.lastIndexOf(QLatin1Char(' ')) + 1;
+        expected.insert(line.left(digestStart - 1), line.mid(digestStart));
     }
-    QCOMPARE(digest.result().toHex(),
-             QByteArray("3c8954353c128b43e52cb860bf445c6a6b805de261a369ef5a648c5f7c3ef954"));
+    for (int left = kAngleSlider.minLeft; left <= kAngleSlider.maxLeft; ++left) {
+        const QString angle = angleText(left);
+        for (const bool right : {false, true}) {
+            const QString row = angle + (right ? QLatin1String(" right") : QLatin1String(" left"));
+            QTest::newRow(qPrintable(row)) << angle << right << expected.value(row);
+        }
+    }
+}
+
+void RayDiagramTest::everyThumbPositionDrawsAsOnX86() {
+    QFETCH(QString, angle);
+    QFETCH(bool, right);
+    QFETCH(QString, digest);
+
+    static const QList<IndexPair> pairs = pairForEveryRatio();
+    // 0,40 to 2,50 by hundredths.
+    QCOMPARE(pairs.size(), 211);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const IndexPair& pair : pairs)
+        hash.addData(drawnRecord(angle, pair.n1, pair.n2, right).toUtf8());
+    const QString drawn = QString::fromLatin1(hash.result().toHex().left(16));
+
+    if (const QString out = qEnvironmentVariable("LAB_DIAGRAM_DIGESTS"); !out.isEmpty()) {
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::Append | QIODevice::Text));
+        file.write(QStringLiteral("%1 %2\n")
+                       .arg(QLatin1String(QTest::currentDataTag()), drawn)
+                       .toLatin1());
+    }
+    QCOMPARE(drawn, digest);
 }
 
 QTEST_APPLESS_MAIN(RayDiagramTest)

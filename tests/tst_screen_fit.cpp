@@ -26,12 +26,27 @@ private slots:
     void windowLargerThanTheScreenIsShrunkToFitAndWorks();
     void windowTooLargeForTheLeastFactorScrolls();
     void screenReaderGetsTheWindowItselfAndScrolls();
+    void minimisedFrameKeepsTheLabRunning_data();
+    void minimisedFrameKeepsTheLabRunning();
     void windowThatFitsIsShownAsItIs();
     void nextStartIsScaledAndProgramsStartedGetTheUsersScale();
 };
 
 namespace {
 const QSize kWindow(992, 669);
+
+// Clicks Закрыть where the frame shows it: on the window itself, or on the view that draws it.
+void clickCloseButton(TForm1& form) {
+    QGraphicsProxyWidget* proxy = form.graphicsProxyWidget();
+    if (proxy == nullptr) {
+        QTest::mouseClick(form.Button5, Qt::LeftButton);
+        return;
+    }
+    QGraphicsView* view = proxy->scene()->views().constFirst();
+    const QPoint button = form.Button5->mapTo(&form, form.Button5->rect().center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->mapFromScene(proxy->mapToScene(button)));
+}
 } // namespace
 
 void ScreenFitTest::factorFitsTheFramedWindow_data() {
@@ -145,9 +160,7 @@ void ScreenFitTest::windowLargerThanTheScreenIsShrunkToFitAndWorks() {
         const ErrorBox box(QStringLiteral("refraction"), QStringLiteral("text"), form.get());
         QCOMPARE(box.parentWidget(), frame.get());
         // A click where the frame shows Закрыть reaches the button, which closes the frame.
-        const QPoint button = form->Button5->mapTo(form.get(), form->Button5->rect().center());
-        const QPointF inScene = form->graphicsProxyWidget()->mapToScene(button);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(inScene));
+        clickCloseButton(*form);
         QVERIFY(!frame->isVisible());
     }
     // The frame gives the window back when it goes.
@@ -181,10 +194,69 @@ void ScreenFitTest::screenReaderGetsTheWindowItselfAndScrolls() {
         QVERIFY(frame->isAncestorOf(form.get()));
         QVERIFY(form->isVisible());
         QVERIFY(frame->screen()->availableGeometry().contains(frame->frameGeometry()));
+        // The keys are in the window from the start, on its first control, as in the window
+        // drawn smaller: Tab moves on to Эксперимент.
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+        QVERIFY(form->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Button2);
         // The buttons at the right are reached by scrolling, and Закрыть closes the frame.
         frame->ensureWidgetVisible(form->Button5);
         QVERIFY(frame->horizontalScrollBar()->value() > 0);
         QTest::mouseClick(form->Button5, Qt::LeftButton);
+        QVERIFY(!frame->isVisible());
+    }
+    QCOMPARE(form->parentWidget(), nullptr);
+}
+
+void ScreenFitTest::minimisedFrameKeepsTheLabRunning_data() {
+    QTest::addColumn<bool>("screenReader");
+    QTest::addColumn<bool>("restored");
+    for (const bool screenReader : {false, true})
+        for (const bool restored : {false, true})
+            QTest::addRow("%s, %s", screenReader ? "whole window" : "shrunk view",
+                          restored ? "minimised and restored" : "minimised")
+                << screenReader << restored;
+}
+
+// Minimising the frame hides the window inside it, as the desktop does, which is not the window
+// closing itself: the frame stays, the lab goes on, and the window comes back whole.
+void ScreenFitTest::minimisedFrameKeepsTheLabRunning() {
+    QFETCH(bool, screenReader);
+    QFETCH(bool, restored);
+    auto form = std::make_unique<TForm1>();
+    {
+        const std::unique_ptr<FittingFrame> frame = showFitted(*form);
+        QVERIFY(frame);
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        if (screenReader)
+            frame->accessibilityActiveChanged(true);
+        const double factor = frame->factor();
+
+        // The desktop tells the frame its new state as an event of its own.
+        frame->showMinimized();
+        QCoreApplication::processEvents();
+        QVERIFY(frame->isMinimized());
+        QVERIFY(frame->isVisible());
+        if (restored) {
+            frame->showNormal();
+            QCoreApplication::processEvents();
+            QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+            QVERIFY(!frame->isMinimized());
+        }
+        QVERIFY(!form->isHidden());
+        QCOMPARE(form->size(), kWindow);
+        QCOMPARE(frame->factor(), factor);
+        QCOMPARE(form->graphicsProxyWidget() == nullptr, screenReader);
+        QCOMPARE(frame->isAncestorOf(form.get()), screenReader);
+        if (restored) {
+            QVERIFY(form->isVisible());
+            QVERIFY(form->Button5->isVisible());
+        }
+
+        // Закрыть still ends the lab.
+        clickCloseButton(*form);
         QVERIFY(!frame->isVisible());
     }
     QCOMPARE(form->parentWidget(), nullptr);

@@ -8,13 +8,16 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -27,6 +30,7 @@ private slots:
     void errorBoxIsModalWithTheApplicationTitle();
     void errorBoxShowsTheTextAsItStands_data();
     void errorBoxShowsTheTextAsItStands();
+    void errorBoxWithoutItsOwnLoopTakesAllInput();
     void coloursStayUnderADarkDesktopTheme();
     void applicationIsNamedForTheDesktop();
     void qtsOwnTextsAreRussian();
@@ -171,6 +175,46 @@ void WindowTest::errorBoxShowsTheTextAsItStands() {
                                                      .arg(box.y())));
     QVERIFY(box.contains(button));
     QVERIFY(buttonClosesTheBox);
+}
+
+// Where the platform shows every window full-screen, as a web page does, the box waits in no
+// loop of its own: the handler that failed ends at once. While the box is open it takes every key
+// and stays the active window, and no other window takes the mouse; answered, it is gone and the
+// window takes input again.
+void WindowTest::errorBoxWithoutItsOwnLoopTakesAllInput() {
+    ExperimentWindow window;
+    QVERIFY(window.open());
+    TForm1& form = window.form;
+    form.errorGuard().setReporter(ErrorGuard::boxReporter(&form, ErrorBoxWait::TakesAllInput));
+    form.Ed_n2->setText("abc");
+    form.RB2->setChecked(true);
+
+    QPointer<QMessageBox> box;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* messageBox = qobject_cast<QMessageBox*>(widget);
+            messageBox && widget->isVisible())
+            box = messageBox;
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), applicationTitle(QCoreApplication::applicationFilePath()));
+    QCOMPARE(box->text(), QStringLiteral("'abc' is not a valid floating point value."));
+    QTRY_COMPARE(QApplication::activeWindow(), box.data());
+
+    form.Ed_n2->setText("1,00");
+    QTest::mouseClick(form.RB1, Qt::LeftButton);
+    QVERIFY(form.RB2->isChecked());
+    QTest::keyClick(form.Ed_n1, Qt::Key_7);
+    QCOMPARE(form.Ed_n1->text(), QStringLiteral("1,00"));
+    // The window made active gives the activation back to the box.
+    const QSignalSpy boxActivation(box->windowHandle(), &QWindow::activeChanged);
+    form.activateWindow();
+    QTRY_COMPARE(boxActivation.count(), 2);
+    QCOMPARE(QApplication::activeWindow(), box.data());
+    // Return, pressed while a control of the window had the keys, answers the box.
+    QTest::keyClick(form.Ed_n1, Qt::Key_Return);
+    QTRY_VERIFY(box.isNull());
+
+    QTest::mouseClick(form.RB1, Qt::LeftButton);
+    QVERIFY(form.RB1->isChecked());
 }
 
 // A dark desktop theme, as the GTK or KDE platform themes set it, before or after the window is

@@ -117,6 +117,10 @@ void WorksheetTest::fieldsFilterTypedKeys_data() {
     QTest::newRow("Backspace frees the comma")
         << "1,5" << 3 << 0 << key(Qt::Key_Backspace) + key(Qt::Key_Backspace) + typed(".2")
         << "1,2";
+    // Ctrl+Backspace types the character 127, which the filter drops: it neither deletes a
+    // character nor a word.
+    QTest::newRow("Ctrl+Backspace does nothing")
+        << "12,5" << 4 << 0 << key(Qt::ControlModifier | Qt::Key_Backspace) << "12,5";
     QTest::newRow("Delete frees the comma")
         << "1,5" << 1 << 0 << key(Qt::Key_Delete) + typed(".") << "1,5";
     QTest::newRow("Delete at the start") << "1,5" << 0 << 0 << key(Qt::Key_Delete) << ",5";

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the lab's web page in a browser with real mouse, keyboard and touch events, against the
 // desktop's window drawn by tools/window_shots through the same steps, and measures it.
-//   node check-page.cjs --site DIR --bench-site DIR --desktop DIR --shots DIR --assets DIR
-//                       [--desktop-drag-us N] [--browser PATH] [--firefox]
+//   node check-page.cjs --site DIR --bench-site DIR --desktop DIR --desktop-languages DIR
+//                       --shots DIR --assets DIR [--desktop-drag-us N] [--browser PATH] [--firefox]
+// --desktop-languages holds the desktop's pages in each language (window_shots --every-language).
 // In Chromium (the default, headless) every check runs; with --firefox (Firefox under a display,
 // through WebDriver BiDi) the mouse and keyboard checks do, which need nothing of Chromium's own
 // protocol. Prints one line per check, a summary line "N passed, N failed" and, in Chromium, the
@@ -21,7 +22,7 @@ for (let i = 2; i < process.argv.length; ++i) {
   if (name === "firefox") options.firefox = true;
   else options[name] = process.argv[++i];
 }
-for (const required of ["site", "bench-site", "desktop", "shots", "assets"])
+for (const required of ["site", "bench-site", "desktop", "desktop-languages", "shots", "assets"])
   if (!options[required]) throw new Error(`--${required} is missing`);
 fs.mkdirSync(options.shots, { recursive: true });
 
@@ -163,15 +164,16 @@ function instrumentPage() {
 
 // A page of its own browser context (no cache, cookies or service worker of another's) with
 // the given viewport; a touch device's with `touch`, telling the page `userAgent` and
-// `platform` (Chromium only).
+// `platform`, and the browser's languages `acceptLanguage` (Chromium only).
 async function newPage(browser, { width = 1280, height = 800, deviceScaleFactor = 1,
-                                  touch = false, userAgent, platform } = {}) {
+                                  touch = false, userAgent, platform, acceptLanguage } = {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width, height, deviceScaleFactor, hasTouch: touch });
-  if (userAgent) {
+  if (userAgent || acceptLanguage) {
     const session = await page.createCDPSession();
-    await session.send("Emulation.setUserAgentOverride", { userAgent, platform });
+    await session.send("Emulation.setUserAgentOverride",
+      { userAgent: userAgent || await browser.userAgent(), platform, acceptLanguage });
   }
   await page.evaluateOnNewDocument(instrumentPage);
   page.on("pageerror", error => console.log(`page error: ${error.message}`));
@@ -625,10 +627,61 @@ async function loadingChecks(browser, siteUrl) {
   }
 }
 
+// ---- languages ----
+
+// The desktop's title page in a language, drawn by window_shots --every-language.
+function desktopTitle(language) {
+  return readPng(path.join(options["desktop-languages"], language, "title.png"));
+}
+
+// The page in the language it is told, the state it says and its title page as the desktop's.
+async function checkLanguage(page, language, title, name) {
+  await waitForState(page, "running");
+  const said = await page.evaluate(() => ({ lang: document.documentElement.lang,
+                                            title: document.title }));
+  const place = await windowPlace(page);
+  const difference = compare(await shootWindow(page, place, `language-${name}`),
+                             desktopTitle(language));
+  check(`${name}: the page speaks ${language}, its window as the desktop's`,
+    said.lang === language && said.title === title && difference.share <= 0.01,
+    `${JSON.stringify(said)}; ${describe(difference)}`);
+}
+
+// The language asked for in the address, else the browser's first that the lab speaks in its
+// script, else Russian.
+async function languageChecks(browser, siteUrl) {
+  const cases = [
+    { name: "?lang=en", url: "?lang=en", language: "en", title: "Measuring the refractive index" },
+    { name: "browser in German", acceptLanguage: "de-DE,de;q=0.9,en;q=0.8", language: "de",
+      title: "Bestimmung der Brechzahl" },
+    { name: "?lang=kk over a German browser", url: "?lang=kk", acceptLanguage: "de-DE,de",
+      language: "kk", title: "Сыну көрсеткішін өлшеу" },
+    { name: "browser in Uzbek in Cyrillic, then Japanese", acceptLanguage: "uz-Cyrl-UZ,ja",
+      language: "ru", title: "Измерение показателя преломления" },
+  ];
+  for (const { name, url = "", acceptLanguage, language, title } of cases) {
+    const { page, context } = await newPage(browser, { acceptLanguage });
+    try {
+      await page.goto(siteUrl + url, { waitUntil: "load" });
+      await checkLanguage(page, language, title, name);
+    } finally {
+      await context.close();
+    }
+  }
+}
+
 // ---- offline, installable, updated ----
 
 async function keptCaches(page) {
   return page.evaluate(() => caches.keys());
+}
+
+// Run in the page: whether every kept version holds the English pack.
+function keepsEnglish() {
+  return caches.keys()
+    .then(names => Promise.all(names.map(name => caches.open(name).then(cache => cache.keys()))))
+    .then(lists => lists.length > 0 && lists.every(requests =>
+      requests.some(request => request.url.endsWith("/lang/en.rcc"))));
 }
 
 // In the browser's own profile, not in a context of its own, which Chromium takes for an
@@ -660,9 +713,18 @@ async function offlineChecks(browser) {
     check("the first visit keeps one version of the lab", firstCaches.length === 1,
       JSON.stringify(firstCaches));
 
-    // Without the network the lab starts from what was kept, and the ray moves.
+    // The English page: its language pack is kept too, and it starts in English offline.
+    await page.goto(server.url + "?lang=en", { waitUntil: "load" });
+    await waitForState(page, "running");
+    const englishKept = await page.waitForFunction(keepsEnglish, { timeout: 60000 })
+      .then(() => true, () => false);
+    check("the English pack is kept once the English page ran", englishKept);
     await server.stop();
     await page.reload({ waitUntil: "load" });
+    await checkLanguage(page, "en", "Measuring the refractive index", "offline in English");
+
+    // Without the network the lab starts from what was kept, and the ray moves.
+    await page.goto(server.url, { waitUntil: "load" });
     await waitForState(page, "running", 60000);
     let place = await windowPlace(page);
     await click(page, place, "Button1");
@@ -693,6 +755,8 @@ async function offlineChecks(browser) {
     check("a new version on the server starts on the next visit and replaces the kept one",
       startedNew && updatedCaches.length === 1 && updatedCaches[0].endsWith(newVersion),
       JSON.stringify(updatedCaches));
+    check("the new version keeps the language pack the old one kept",
+      await page.evaluate(keepsEnglish));
     await server.stop();
     await page.reload({ waitUntil: "load" });
     await waitForState(page, "running", 60000);
@@ -847,6 +911,7 @@ async function run(name, body) {
       () => pixelRatio2Checks(browser, site.url));
     await run("the tablet checks", () => tabletChecks(browser, site.url));
     await run("the loading checks", () => loadingChecks(browser, site.url));
+    await run("the language checks", () => languageChecks(browser, site.url));
     await run("the offline checks", () => offlineChecks(browser));
   }
   console.log(`${passed} passed, ${failed} failed`);

@@ -2,7 +2,8 @@
 # Writes the web page of a program built for WebAssembly as a static site, and the site as one
 # zip file. Run by the build (web/CMakeLists.txt) as
 #   cmake -D NAME=VALUE ... -P make_site.cmake
-# with PROGRAM (the program's name), PROGRAM_DIR (its NAME.js and NAME.wasm), SITE_DIR, ZIP,
+# with PROGRAM (the program's name), PROGRAM_DIR (its NAME.js and NAME.wasm, and the language
+# packs lang/CODE.rcc where it has any), SITE_DIR, ZIP,
 # SOURCE_DIR (web/), ICONS (the icons, separated by "|"), WINDOW_WIDTH, WINDOW_HEIGHT, GZIP and
 # BROTLI (the compressors).
 #
@@ -44,15 +45,22 @@ foreach(icon IN LISTS icons)
     file(COPY_FILE ${icon} ${staging}/${name})
 endforeach()
 
-# What the service worker keeps: the page as the folder's address, and every file beside it.
-file(GLOB site_files RELATIVE ${staging} ${staging}/*)
+# The language packs, fetched by the page for its language only.
+file(GLOB packs ${PROGRAM_DIR}/lang/*.rcc)
+if(packs)
+    file(COPY ${packs} DESTINATION ${staging}/lang)
+endif()
+
+# What the service worker keeps from the start: the page as the folder's address, and every file
+# beside it; the language packs once they are used. The version covers them all.
+file(GLOB_RECURSE site_files LIST_DIRECTORIES false RELATIVE ${staging} ${staging}/*)
 list(SORT site_files)
 set(versioned "")
 set(kept "\"./\"")
 foreach(file IN LISTS site_files)
     file(SHA256 ${staging}/${file} digest)
     string(APPEND versioned "${file} ${digest}\n")
-    if(NOT file STREQUAL "index.html")
+    if(NOT file STREQUAL "index.html" AND NOT file MATCHES "^lang/")
         string(APPEND kept ", \"${file}\"")
     endif()
 endforeach()
@@ -61,7 +69,8 @@ string(SUBSTRING ${LAB_WEB_SITE_VERSION} 0 16 LAB_WEB_SITE_VERSION)
 set(LAB_WEB_SITE_FILES "${kept}")
 configure_file(${SOURCE_DIR}/sw.js.in ${staging}/sw.js @ONLY)
 
-foreach(file ${LAB_WEB_PROGRAM_JS} ${LAB_WEB_PROGRAM_WASM})
+file(GLOB staged_packs RELATIVE ${staging} ${staging}/lang/*.rcc)
+foreach(file ${LAB_WEB_PROGRAM_JS} ${LAB_WEB_PROGRAM_WASM} ${staged_packs})
     execute_process(COMMAND ${GZIP} -9 -n -k ${file} WORKING_DIRECTORY ${staging}
         COMMAND_ERROR_IS_FATAL ANY)
     execute_process(COMMAND ${BROTLI} -q 11 -k ${file} WORKING_DIRECTORY ${staging}
@@ -72,7 +81,7 @@ file(REMOVE_RECURSE ${SITE_DIR})
 file(RENAME ${staging} ${SITE_DIR})
 
 # The whole site in one file, for a teacher to unpack on any static web server.
-file(GLOB zipped RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
+file(GLOB zipped LIST_DIRECTORIES true RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
 file(REMOVE ${ZIP})
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip -- ${zipped}
     WORKING_DIRECTORY ${SITE_DIR} COMMAND_ERROR_IS_FATAL ANY)

@@ -2,11 +2,15 @@
 #include "app/application_setup.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QLocale>
+#include <QResource>
 #include <QTranslator>
+#include <memory>
 
 namespace {
 
@@ -29,24 +33,76 @@ void addCarriedFonts() {
     QGuiApplication::setFont(font);
 }
 
-} // namespace
+struct Language {
+    QString code = kSourceLanguage;
+    // Installed in the application while the language is used.
+    std::unique_ptr<QTranslator> labTexts;
+    std::unique_ptr<QTranslator> qtTexts;
+};
 
-void setUpApplication() {
-    QGuiApplication::setDesktopFileName(kDesktopFileName);
-    addCarriedFonts();
-    // Russian whatever the system's locale: the whole window is Russian. Qt's translations are
-    // where Qt keeps them, or, for the Windows package, in a folder beside the program, or, in a
-    // web page, among the program's resources. Without them Qt's texts stay English, which is
-    // all that is lost.
-    auto* translator = new QTranslator(qApp);
+Language& usedLanguage() {
+    static Language language;
+    return language;
+}
+
+// Qt's own texts in a language, where Qt has them: where Qt keeps its translations, or, for the
+// Windows package, in a folder beside the program, or, in a web page, among the program's
+// resources (Portuguese takes Brazil's, the one Qt has). Without them Qt's texts stay English,
+// which is all that is lost.
+std::unique_ptr<QTranslator> qtTranslation(const QString& language) {
+    auto translator = std::make_unique<QTranslator>();
     for (const QString& folder :
          {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
           QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
-          QStringLiteral(":/translations")}) {
-        if (translator->load(QStringLiteral("qtbase_ru"), folder)) {
-            QCoreApplication::installTranslator(translator);
-            return;
+          QStringLiteral(":/translations")})
+        if (translator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             folder))
+            return translator;
+    return nullptr;
+}
+
+} // namespace
+
+void setUpApplication(const QString& language) {
+    QGuiApplication::setDesktopFileName(kDesktopFileName);
+    addCarriedFonts();
+    if (!useLanguage(language))
+        qWarning("The lab's translation into %s is missing: it speaks Russian",
+                 qPrintable(language));
+}
+
+bool useLanguage(const QString& language) {
+    Language& used = usedLanguage();
+    for (QTranslator* translator : {used.labTexts.get(), used.qtTexts.get()})
+        if (translator != nullptr)
+            QCoreApplication::removeTranslator(translator);
+    used = Language();
+
+    std::unique_ptr<QTranslator> labTexts;
+    if (language != kSourceLanguage) {
+#ifdef Q_OS_WASM
+        // A web page writes the pack of its language, the translations and the pictures with
+        // words, into the program's file system before it starts the program.
+        QResource::registerResource(QStringLiteral("/lang/%1.rcc").arg(language));
+#endif
+        labTexts = std::make_unique<QTranslator>();
+        if (!labTexts->load(translationResource(language))) {
+            useLanguage(kSourceLanguage);
+            return false;
         }
     }
-    delete translator;
+    used.code = language;
+    used.labTexts = std::move(labTexts);
+    used.qtTexts = qtTranslation(language);
+    for (QTranslator* translator : {used.labTexts.get(), used.qtTexts.get()})
+        if (translator != nullptr)
+            QCoreApplication::installTranslator(translator);
+    return true;
+}
+
+QString windowLanguage() { return usedLanguage().code; }
+
+QString languagePicture(const QString& fileName) {
+    const QString own = QStringLiteral(":/pictures/i18n/%1/%2").arg(windowLanguage(), fileName);
+    return QFileInfo::exists(own) ? own : QStringLiteral(":/pictures/") + fileName;
 }

@@ -4,8 +4,9 @@
 #include "app/error_box.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
 
-#ifdef Q_OS_WASM
 namespace {
 
 // Keeps the mouse away from every window but the box while it is open, gives the box the keys,
@@ -57,25 +58,30 @@ private:
 };
 
 } // namespace
-#endif
 
-ErrorGuard::ErrorGuard(QWidget* owner)
-    : m_reporter([owner](const QString& caption, const QString& text) {
-#ifdef Q_OS_WASM
-          // A web page has no nested event loop to wait in: the box takes all input while it is
-          // open and deletes itself, and the handler that failed has already ended when it is
-          // answered. It is made visible rather than shown: a page shows every window shown
-          // full-screen.
-          auto* box = new ErrorBox(caption, wrappableText(text), owner);
-          box->setAttribute(Qt::WA_DeleteOnClose);
-          new InputOnlyForBox(*box);
-          box->setVisible(true);
-          box->activateWindow();
-#else
-          ErrorBox box(caption, wrappableText(text), owner);
-          box.exec();
-#endif
-      }) {
+ErrorBoxWait platformErrorBoxWait() {
+    return QGuiApplication::styleHints()->showIsFullScreen() ? ErrorBoxWait::TakesAllInput
+                                                             : ErrorBoxWait::OwnLoop;
+}
+
+ErrorGuard::ErrorGuard(QWidget* owner) : m_reporter(boxReporter(owner, platformErrorBoxWait())) {}
+
+ErrorGuard::Reporter ErrorGuard::boxReporter(QWidget* owner, ErrorBoxWait wait) {
+    if (wait == ErrorBoxWait::OwnLoop) {
+        return [owner](const QString& caption, const QString& text) {
+            ErrorBox box(caption, wrappableText(text), owner);
+            box.exec();
+        };
+    }
+    return [owner](const QString& caption, const QString& text) {
+        // The box deletes itself once answered. It is made visible rather than shown: a platform
+        // that shows every window full-screen would show it so.
+        auto* box = new ErrorBox(caption, wrappableText(text), owner);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        new InputOnlyForBox(*box);
+        box->setVisible(true);
+        box->activateWindow();
+    };
 }
 
 void ErrorGuard::report(const QString& message) noexcept {

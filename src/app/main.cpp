@@ -5,6 +5,8 @@
 #include "shell/command_line.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QStyleHints>
 #include <vector>
 
 #ifdef Q_OS_WASM
@@ -12,9 +14,28 @@
 #include <string>
 #endif
 
+namespace {
+
+// Tells the web page the lab runs in, by the event "labfinished", that the lab has ended; other
+// platforms have no page to tell.
+void tellThePageTheLabFinished() {
+#ifdef Q_OS_WASM
+    const emscripten::val finished =
+        emscripten::val::global("Event").new_(std::string("labfinished"));
+    emscripten::val::global("window").call<bool>("dispatchEvent", finished);
+#endif
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    if (answerInformationRequest(argc, argv))
-        return 0;
+    // The window speaks the language the command line names, else the first of the user's
+    // interface languages that the lab speaks (LANGUAGE and LANG on Linux, the display language
+    // on Windows), else Russian.
+    const CommandLineReply reply =
+        readCommandLine(commandLineArguments(argc, argv), QLocale::system().uiLanguages());
+    if (const std::optional<int> exitCode = printCommandLineReply(reply))
+        return *exitCode;
     // Qt takes its own options out of the arguments it is given: a second start gets a copy.
     const std::vector<char*> arguments(argv, argv + argc + 1);
     for (bool scaled = false;; scaled = true) {
@@ -22,16 +43,11 @@ int main(int argc, char* argv[]) {
         std::vector<char*> startArguments = arguments;
         QApplication app(count, startArguments.data());
         restoreUserScaleFactor();
-        setUpApplication();
-#ifdef Q_OS_WASM
-        // A page cannot close its browser tab: when the window closes, the lab has ended and the
-        // page, told by the event "labfinished", says so.
-        QObject::connect(&app, &QGuiApplication::lastWindowClosed, [] {
-            const emscripten::val finished =
-                emscripten::val::global("Event").new_(std::string("labfinished"));
-            emscripten::val::global("window").call<bool>("dispatchEvent", finished);
-        });
-#endif
+        setUpApplication(reply.language);
+        // Where every window is shown full-screen, as in a web page, closing the window cannot
+        // close what holds it: the lab has ended, and the page says so.
+        if (QGuiApplication::styleHints()->showIsFullScreen())
+            QObject::connect(&app, &QGuiApplication::lastWindowClosed, tellThePageTheLabFinished);
         TForm1 form;
         if (!scaled && scaleApplicationToFit(form))
             continue;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainUnit.h"
 
+#include "app/application_setup.h"
 #include "app/calculator.h"
 #include "app/screen_fit.h"
 #include "app/typed_text.h"
@@ -24,7 +25,6 @@
 namespace {
 
 const QColor kSilver(192, 192, 192);
-const QString kVerdictName = QStringLiteral("Результат проверки");
 
 void setBackground(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
@@ -43,6 +43,7 @@ void setTextColor(QWidget* widget, const QColor& color) {
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     installAccessibleViews();
     setupUi(this);
+    speakWindowLanguage();
     m_announcer = new Announcer(this);
     m_sliders = {
         {{Img_polz, &TForm1::Img_polzMouseDown, &TForm1::Img_polzMouseMove,
@@ -138,6 +139,73 @@ void TForm1::bindSelected(QAbstractButton* button, void (TForm1::*handler)()) {
     });
 }
 
+QString TForm1::checkCaption() { return tr("Проверить"); }
+
+//: The check button after a check: a press clears the verdict and the shown answer. The pictures
+//: of the procedure page name it: use the word of the shared glossary.
+QString TForm1::resetCaption() { return tr("Сброс"); }
+
+namespace {
+
+// How far a label's text reaches from the edge it is drawn from: its advance, and the slant of
+// an italic letter that leans out past it at the other end.
+int textExtent(const QLabel& label, Qt::Edge from) {
+    const QFontMetrics metrics = label.fontMetrics();
+    int extent = 0;
+    for (const QString& line : label.text().split(u'\n')) {
+        if (line.isEmpty())
+            continue;
+        const int overhang = from == Qt::LeftEdge ? -metrics.rightBearing(line.back())
+                                                  : -metrics.leftBearing(line.front());
+        extent = std::max(extent, metrics.horizontalAdvance(line) + std::max(0, overhang));
+    }
+    return extent;
+}
+
+} // namespace
+
+// A translated label takes the width of its text, as the Russian ones were laid out to have,
+// keeping the edge it is anchored at (the one next to what it names, or the page's margin) and
+// reaching no further than its room: up to its neighbour or its frame's edge. The Russian window
+// stays exactly as laid out.
+void TForm1::speakWindowLanguage() {
+    if (windowLanguage() == kSourceLanguage)
+        return;
+    Image1->setPicture(languagePicture(QStringLiteral("title.png")));
+    Image3->setPicture(languagePicture(QStringLiteral("procedure.png")));
+
+    const int worksheetFrameLine = Shape3->geometry().right();
+    const struct {
+        QLabel* label;
+        Qt::Edge anchoredEdge;
+        // Where the free edge may reach in the parent: the label covers no x from there on
+        // (anchored left) or from there on only (anchored right).
+        int limit;
+    } rooms[] = {
+        {Label1, Qt::LeftEdge, P1->width() - 10},
+        {Label2, Qt::RightEdge, 10},
+        {Label5, Qt::LeftEdge, GroupBox4->contentsRect().right() + 1},
+        {Label4, Qt::LeftEdge, worksheetFrameLine},
+        {Label17, Qt::LeftEdge, worksheetFrameLine},
+        {Label20, Qt::LeftEdge, worksheetFrameLine},
+        {Label10, Qt::RightEdge, Shape3->x() + 1},
+        {Label18, Qt::RightEdge, Shape3->x() + 1},
+    };
+    for (const auto& room : rooms) {
+        QLabel* label = room.label;
+        QRect box = label->geometry();
+        const int extent = textExtent(*label, room.anchoredEdge);
+        if (room.anchoredEdge == Qt::LeftEdge) {
+            box.setWidth(std::min(extent, room.limit - box.left()));
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        } else {
+            box.setLeft(std::max(box.right() + 1 - extent, room.limit));
+            label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        }
+        label->setGeometry(box);
+    }
+}
+
 void TForm1::FormCreate() {
     P1->setVisible(true);
     P2->setVisible(false);
@@ -186,15 +254,15 @@ void TForm1::Button4Click() { showPage(P1); }
 void TForm1::Button5Click() { window()->close(); }
 
 void TForm1::Button6Click() {
-    if (Button6->text() == kCheckCaption) {
-        Button6->setText(kResetCaption);
+    if (Button6->text() == checkCaption()) {
+        Button6->setText(resetCaption());
         Ed_otv->show();
         Ed_otv->setText(expectedAnswer(m_state.n1, m_state.n2));
         const Verdict verdict = judgeAnswer(Ed_res->text(), Ed_otv->text());
         setVerdict(verdict.text);
         setTextColor(Lbl_otv, QColor(verdict.color.r, verdict.color.g, verdict.color.b));
     } else {
-        Button6->setText(kCheckCaption);
+        Button6->setText(checkCaption());
         Ed_otv->hide();
         setVerdict(QString());
     }
@@ -205,7 +273,7 @@ void TForm1::Button6Click() {
 // speaks a new verdict as it appears, wherever the focus is.
 void TForm1::setVerdict(const QString& text) {
     Lbl_otv->setText(text);
-    Lbl_otv->setAccessibleName(text.isEmpty() ? kVerdictName : text);
+    Lbl_otv->setAccessibleName(text.isEmpty() ? tr("Результат проверки") : text);
     if (!text.isEmpty())
         m_announcer->announce(text);
     const QSize textSize =

@@ -17,15 +17,16 @@ class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
 
-// The two captions of Button6, which is the state of the answer check.
-inline const QString kCheckCaption = QStringLiteral("Проверить");
-inline const QString kResetCaption = QStringLiteral("Сброс");
-
 class TForm1 : public QWidget, public Ui::TForm1 {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+
+    // The two captions of Button6, which is the state of the answer check, in the window's
+    // language.
+    static QString checkCaption();
+    static QString resetCaption();
 
     ExperimentState& state() { return m_state; }
     ErrorGuard& errorGuard() { return m_guard; }
@@ -68,6 +69,9 @@ private:
     // The same for a radio button, whose click handler runs only when it becomes selected.
     void bindSelected(QAbstractButton* button, void (TForm1::*handler)());
 
+    // In a language other than Russian: the pictures with words in that language, and each label
+    // sized to its translated text.
+    void speakWindowLanguage();
     void showPage(QWidget* page);
     void setVerdict(const QString& text);
     void centreOnScreen();

@@ -56,6 +56,17 @@ QSize roomForWindow(const QWidget& window) {
     return screen->availableGeometry().size().shrunkBy(frameMargins(window));
 }
 
+// Gives the keys to the window's first control, the one Tab reaches first, as when the window is
+// shown itself: a screen reader names it from the start.
+void focusFirstControl(QWidget& window) {
+    QWidget* first = window.nextInFocusChain();
+    while (first != &window && !((first->focusPolicy() & Qt::TabFocus) &&
+                                 first->isVisibleTo(&window) && first->isEnabled()))
+        first = first->nextInFocusChain();
+    if (first != &window)
+        first->setFocus(Qt::TabFocusReason);
+}
+
 } // namespace
 
 double fittingFactor(QSize available, QMargins frame, QSize window, double devicePixelRatio) {
@@ -152,12 +163,7 @@ void FittingFrame::showShrunk() {
     // The keys go to the window's first control, as when the window is shown itself.
     m_proxy->setFocusPolicy(Qt::StrongFocus);
     m_proxy->setFocus();
-    QWidget* first = m_window.nextInFocusChain();
-    while (first != &m_window && !((first->focusPolicy() & Qt::TabFocus) &&
-                                   first->isVisibleTo(&m_window) && first->isEnabled()))
-        first = first->nextInFocusChain();
-    if (first != &m_window)
-        first->setFocus(Qt::TabFocusReason);
+    focusFirstControl(m_window);
     m_view->installEventFilter(this);
     setWidget(m_view);
     setFocusProxy(m_view);
@@ -172,6 +178,7 @@ void FittingFrame::showWhole() {
         m_proxy = nullptr;
     }
     setWidget(&m_window);
+    focusFirstControl(m_window);
 }
 
 double FittingFrame::factor() const { return m_view != nullptr ? m_view->transform().m11() : 1.0; }
@@ -219,8 +226,10 @@ bool FittingFrame::event(QEvent* event) {
 }
 
 bool FittingFrame::eventFilter(QObject* watched, QEvent* event) {
-    // The window closing itself ("Закрыть") closes the frame.
-    if (watched == &m_window && event->type() == QEvent::Hide && isVisible())
+    // The window closing itself ("Закрыть") closes the frame. The desktop hiding it, as it does
+    // when the frame is minimised, does not: that hide is spontaneous.
+    if (watched == &m_window && event->type() == QEvent::Hide && !event->spontaneous() &&
+        isVisible())
         close();
     // Qt marks a window's focus as moved by the keyboard, for which styles draw the focus frame,
     // only in windows shown themselves: the window drawn smaller is marked here.

@@ -11,6 +11,7 @@ constexpr int kBias = SoftExtended::kBias;
 constexpr std::uint16_t kSignBit = SoftExtended::kSignBit;
 constexpr std::uint16_t kExponentBits = SoftExtended::kExponentBits;
 constexpr std::uint64_t kIntegerBit = SoftExtended::kIntegerBit;
+constexpr std::uint64_t kQuietBit = SoftExtended::kQuietBit;
 // The default NaN the x87 unit makes of an invalid operation.
 constexpr SoftExtended kIndefinite = SoftExtended::fromBits(0xFFFF, 0xC000000000000000U);
 
@@ -113,13 +114,38 @@ template <typename Operation> SoftExtended rounded(Operation operation) {
     return result.encode();
 }
 
+// A NaN as the x87 unit passes it on: made quiet, its sign and payload kept.
+SoftExtended quieted(SoftExtended nan) {
+    return SoftExtended::fromBits(nan.signExponent(), nan.significand() | kQuietBit);
+}
+
+// The NaN the x87 unit makes of two operands, one of them at least a NaN: the NaN, or of two the
+// quiet one, else the one with the larger significand, else the positive one.
+SoftExtended propagatedNan(SoftExtended a, SoftExtended b) {
+    if (!ext::isnan(b))
+        return quieted(a);
+    if (!ext::isnan(a))
+        return quieted(b);
+    const bool aQuiet = (a.significand() & kQuietBit) != 0;
+    const bool bQuiet = (b.significand() & kQuietBit) != 0;
+    if (aQuiet != bQuiet)
+        return quieted(aQuiet ? a : b);
+    if (a.significand() != b.significand())
+        return quieted(a.significand() > b.significand() ? a : b);
+    return quieted(ext::signbit(a) ? b : a);
+}
+
 template <typename Function> SoftExtended unary(Function function, SoftExtended x) {
+    if (ext::isnan(x))
+        return quieted(x);
     Number a(x);
     return rounded([&](mpfr_ptr r) { return function(r, a.get(), MPFR_RNDN); });
 }
 
 template <typename Function>
 SoftExtended binary(Function function, SoftExtended x, SoftExtended y) {
+    if (ext::isnan(x) || ext::isnan(y))
+        return propagatedNan(x, y);
     Number a(x);
     Number b(y);
     return rounded([&](mpfr_ptr r) { return function(r, a.get(), b.get(), MPFR_RNDN); });
@@ -143,6 +169,8 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) { return binary(mpfr_div,
 namespace ext {
 
 SoftExtended nearbyint(SoftExtended x) {
+    if (isnan(x))
+        return quieted(x);
     // An integer is never subnormal, and mpfr_rint's ternary value speaks of the rounding to an
     // integer, not to 64 bits: no mpfr_subnormalize here.
     const X87Range range;
@@ -164,6 +192,15 @@ SoftExtended cos(SoftExtended x) { return unary(mpfr_cos, x); }
 SoftExtended asin(SoftExtended x) { return unary(mpfr_asin, x); }
 
 double toDouble(SoftExtended x) {
+    // A NaN keeps its sign and the leading bits of its payload, made quiet.
+    if (isnan(x)) {
+        constexpr std::uint64_t kDoubleExponent = 0x7FF0000000000000U;
+        constexpr std::uint64_t kDoubleQuietBit = 0x0008000000000000U;
+        constexpr std::uint64_t kDoubleFraction = 0x000FFFFFFFFFFFFFU;
+        const std::uint64_t sign = signbit(x) ? 0x8000000000000000U : 0;
+        return __builtin_bit_cast(double, sign | kDoubleExponent | kDoubleQuietBit |
+                                              ((x.significand() >> 11) & kDoubleFraction));
+    }
     Number a(x);
     return mpfr_get_d(a.get(), MPFR_RNDN);
 }

@@ -4,7 +4,13 @@
 // bits, a 64-bit significand with its explicit integer bit), and every operation is done by
 // MPFR at 64 bits of precision within the x87 exponent range, subnormals included, so that each
 // result is the one the x87 unit gives: + - * /, comparisons, conversions and rounding to an
-// integer bit for bit; sin, cos and arcsine correctly rounded.
+// integer bit for bit, a NaN passed on with its sign and payload as the x87 unit passes it; sin,
+// cos and arcsine correctly rounded, which the x87 unit's are not always.
+//
+// The values are those in the encodings the x87 unit makes, with the integer bit set exactly
+// where the exponent is not zero. The other encodings older x87 units took as operands
+// (unnormals, pseudo-denormals, pseudo-NaNs and pseudo-infinities) are not values here:
+// fromBits is never given one.
 #pragma once
 
 #include <bit>

@@ -16,5 +16,5 @@ struct Verdict {
 QString expectedAnswer(double n1, double n2);
 
 // Right only when the answer is the expected text character for character: nothing is parsed,
-// trimmed or made uniform.
+// trimmed or made uniform. The verdict is in the language of the installed translation.
 Verdict judgeAnswer(const QString& answer, const QString& expected);

@@ -2,8 +2,10 @@
 // Draws every picture of the lab window and writes it into the folder given on the command line:
 //     QT_QPA_PLATFORM=offscreen draw_pictures <assets-dir>
 // Each picture is written at the scale 1 as "<name>.png" and at 2 as "<name>@2x.png" for displays
-// scaled above 1. The window icon is also drawn in the sizes a desktop asks for, into hicolor/,
-// in those of the web page's manifest, into web/, and as icon.ico.
+// scaled above 1. The pictures with words are drawn in every language of words/: the Russian ones
+// beside the others, those of another language into i18n/<code>/. The window icon is also drawn
+// in the sizes a desktop asks for, into hicolor/, in those of the web page's manifest, into web/,
+// and as icon.ico.
 
 #include "icon.h"
 #include "pictures.h"
@@ -35,9 +37,7 @@ constexpr std::array kPictures = {
     Picture{"scale_index", drawIndexScale},
     Picture{"glyph_alpha", drawGlyphAlpha},
     Picture{"glyph_beta", drawGlyphBeta},
-    Picture{"title", drawTitle},
     Picture{"photo", drawPhoto},
-    Picture{"procedure", drawProcedure},
     Picture{"icon", drawIcon},
 };
 
@@ -82,6 +82,22 @@ int main(int argc, char* argv[]) {
         if (!save(picture.draw(1), folder.filePath(name + ".png")) ||
             !save(picture.draw(2), folder.filePath(name + "@2x.png")))
             return 1;
+    }
+    const PictureWords source = readPictureWords(kSourceLanguage);
+    for (const QString& language : pictureLanguages()) {
+        const PictureWords words = readPictureWords(language);
+        const QString into = language == kSourceLanguage ? "." : "i18n/" + language;
+        if (!folder.mkpath(into)) {
+            err << "cannot make " << folder.filePath(into) << '\n';
+            return 1;
+        }
+        const QDir languageFolder(folder.filePath(into));
+        for (const int scale : {1, 2}) {
+            const QString suffix = scale == 1 ? ".png" : "@2x.png";
+            if (!save(drawTitle(words, source, scale), languageFolder.filePath("title" + suffix)) ||
+                !save(drawProcedure(words, scale), languageFolder.filePath("procedure" + suffix)))
+                return 1;
+        }
     }
     if (!folder.exists("hicolor") && !folder.mkdir("hicolor")) {
         err << "cannot make " << folder.filePath("hicolor") << '\n';

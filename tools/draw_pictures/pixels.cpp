@@ -3,6 +3,7 @@
 
 #include "pixels.h"
 
+#include <QRawFont>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -36,6 +37,14 @@ QFont makeFont(const QString& family, qreal pixelSize, bool bold, bool italic) {
     font.setItalic(italic);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+void requireLetters(const QFont& font, const QString& text, const QString& what) {
+    const QRawFont face = QRawFont::fromFont(font);
+    for (const char32_t letter : text.toUcs4())
+        if (!QChar::isSpace(letter) && !face.supportsCharacter(letter))
+            qFatal("%s %s has no letter U+%04X for %s", qPrintable(face.familyName()),
+                   qPrintable(face.styleName()), unsigned(letter), qPrintable(what));
 }
 
 QPainterPath textPath(const QString& text, const QFont& font) {

@@ -31,6 +31,10 @@ QPointF polar(QPointF centre, qreal radius, qreal degreesFromUp);
 
 QFont makeFont(const QString& family, qreal pixelSize, bool bold = false, bool italic = false);
 
+// Stops the program if the font's own face lacks a letter of the text, which Qt would otherwise
+// borrow from another face; `what` says whose text it is.
+void requireLetters(const QFont& font, const QString& text, const QString& what);
+
 // The outline of the text with its baseline's start at the origin.
 QPainterPath textPath(const QString& text, const QFont& font);
 

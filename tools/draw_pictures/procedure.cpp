@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Procedure page: the written procedure of the lab work on cream paper. The words come from
-// procedure.html, embedded in the program; the page adds the frame, the heading's face and the
-// law of refraction.
+// Procedure page: the written procedure of the lab work on cream paper. The words come from the
+// language's file in words/; the page adds the frame, the heading's face and the law of
+// refraction.
 
 #include "pictures.h"
 #include "pixels.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QTextOption>
 #include <algorithm>
 #include <vector>
@@ -66,15 +64,15 @@ void drawTerm(QPainter& painter, QPointF baseline, const MathTerm& term, qreal s
 }
 
 // The law of refraction, n21 = n2 / n1 = sin α / sin β, with built-up fractions, centred on
-// centreX with its fraction bars on barY.
-void drawLawOfRefraction(QPainter& painter, qreal centreX, qreal barY) {
+// centreX with its fraction bars on barY; the sine is written as the language writes it.
+void drawLawOfRefraction(QPainter& painter, qreal centreX, qreal barY, const QString& sine) {
     constexpr qreal kSize = 22;
     constexpr qreal kGap = 12;
     const MathTerm relative = {{"n"}, {"21", false, true}};
     const MathTerm second = {{"n"}, {"2", false, true}};
     const MathTerm first = {{"n"}, {"1", false, true}};
-    const MathTerm sinAlpha = {{"sin\u2009", false}, {QString(QChar(0x03B1))}};
-    const MathTerm sinBeta = {{"sin\u2009", false}, {QString(QChar(0x03B2))}};
+    const MathTerm sinAlpha = {{sine + "\u2009", false}, {QString(QChar(0x03B1))}};
+    const MathTerm sinBeta = {{sine + "\u2009", false}, {QString(QChar(0x03B2))}};
     const MathTerm equals = {{"=", false}};
 
     const qreal fraction1 = std::max(termWidth(second, kSize), termWidth(first, kSize)) + 8;
@@ -103,34 +101,6 @@ void drawLawOfRefraction(QPainter& painter, qreal centreX, qreal barY) {
     fraction(sinAlpha, sinBeta, fraction2);
 }
 
-// The words of the page, from procedure.html: its heading, and the rich text above and below the
-// law of refraction.
-struct ProcedureText {
-    QString heading;
-    QString aboveFormula;
-    QString belowFormula;
-};
-
-ProcedureText readProcedureText() {
-    QFile file(":/procedure.html");
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(file.fileName()));
-    QString html = QString::fromUtf8(file.readAll());
-    static const QRegularExpression headingElement(
-        "<h1>(.*)</h1>", QRegularExpression::DotMatchesEverythingOption |
-                             QRegularExpression::InvertedGreedinessOption);
-    const QRegularExpressionMatch heading = headingElement.match(html);
-    if (!heading.hasMatch())
-        qFatal("procedure.html has no heading (h1)");
-    html.remove(heading.capturedStart(), heading.capturedLength());
-    const QString formulaPlace = "<!-- formula -->";
-    const qsizetype formula = html.indexOf(formulaPlace);
-    if (formula < 0)
-        qFatal("procedure.html does not say where the formula goes");
-    return {QTextDocumentFragment::fromHtml(heading.captured(1)).toPlainText(), html.left(formula),
-            html.mid(formula + formulaPlace.size())};
-}
-
 // How the page sets its words. Symbols in the running text are set in the face of the formula, so
 // they read the same; the table of their meanings lines up with a paragraph's first line.
 QString procedureStyleSheet() {
@@ -143,7 +113,7 @@ QString procedureStyleSheet() {
 }
 
 // Paragraphs of the page as rich text, laid out to the text width; returns the height used.
-qreal drawParagraphs(QPainter& painter, qreal top, const QString& html) {
+qreal drawParagraphs(QPainter& painter, qreal top, const QString& html, const QString& language) {
     using namespace procedure;
     QTextDocument document;
     QFont body("Liberation Sans");
@@ -158,6 +128,10 @@ qreal drawParagraphs(QPainter& painter, qreal top, const QString& html) {
     justified.setAlignment(Qt::AlignJustify);
     document.setDefaultTextOption(justified);
     document.setHtml(html);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto run = block.begin(); !run.atEnd(); ++run)
+            requireLetters(run.fragment().charFormat().font().resolve(document.defaultFont()),
+                           run.fragment().text(), "the procedure of " + language);
     painter.save();
     painter.translate(kTextLeft, top);
     document.drawContents(&painter);
@@ -167,7 +141,7 @@ qreal drawParagraphs(QPainter& painter, qreal top, const QString& html) {
 
 } // namespace
 
-QImage drawProcedure(int scale) {
+QImage drawProcedure(const PictureWords& words, int scale) {
     using namespace procedure;
     QImage image = filledImage(kSize, kPaper, scale);
     QPainter painter(&image);
@@ -191,22 +165,23 @@ QImage drawProcedure(int scale) {
     painter.fillRect(kFrameLeft, kFrameBottom, kFrameRight - kFrameLeft + 1, 2, kPeach);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const ProcedureText text = readProcedureText();
     QFont heading("Liberation Sans");
     heading.setPixelSize(24);
     heading.setBold(true);
     heading.setItalic(true);
+    requireLetters(heading, words.heading, "the procedure's heading of " + words.language);
     painter.setFont(heading);
     painter.setPen(kHeadingBlue);
-    painter.drawText(QPointF(kTextLeft - 8, 46), text.heading);
+    painter.drawText(QPointF(kTextLeft - 8, 46), words.heading);
 
     qreal y = 64;
-    y += drawParagraphs(painter, y, text.aboveFormula);
+    y += drawParagraphs(painter, y, words.aboveFormula, words.language);
     painter.setPen(kText);
-    drawLawOfRefraction(painter, kTextLeft + kTextWidth / 2, y + 30);
+    drawLawOfRefraction(painter, kTextLeft + kTextWidth / 2, y + 30, words.sine);
     y += 72;
-    y += drawParagraphs(painter, y, text.belowFormula);
+    y += drawParagraphs(painter, y, words.belowFormula, words.language);
     if (y > kFrameBottom - 6)
-        qFatal("the procedure text runs over the frame (ends at row %d)", qRound(y));
+        qFatal("the procedure text of %s runs over the frame (ends at row %d)",
+               qPrintable(words.language), qRound(y));
     return image;
 }

@@ -21,28 +21,41 @@ constexpr QPointF kShadowOffset{2.5, 2.5};
 
 } // namespace
 
-QImage drawTitle(int scale) {
+QImage drawTitle(const PictureWords& words, const PictureWords& source, int scale) {
     using namespace title;
-    struct Line {
-        QString text;
+    // The rows the ink of the source language's lines fills.
+    struct Band {
         qreal inkTop;
         qreal inkBottom;
     };
-    const std::array lines = {Line{"Экспериментальное измерение", 5, 31},
-                              Line{"показателя преломления", 46, 67}};
+    constexpr std::array<Band, 2> bands = {Band{5, 31}, Band{46, 67}};
 
+    const QFont font = makeFont("Liberation Sans", 200, true);
     std::vector<QPainterPath> paths;
-    for (const Line& line : lines) {
-        const QPainterPath big = textPath(line.text, makeFont("Liberation Sans", 200, true));
+    for (size_t i = 0; i < bands.size(); ++i) {
+        const QString& text = words.titleLines[qsizetype(i)];
+        requireLetters(font, text, "the title of " + words.language);
+        const QPainterPath big = textPath(text, font);
         const QRectF bounds = big.boundingRect();
-        const qreal shrink = (line.inkBottom - line.inkTop) / bounds.height();
+        // Every language's line takes the letter size and the baseline of the source language's
+        // line, so that the letters of all languages are alike.
+        const QRectF sourceBounds = textPath(source.titleLines[qsizetype(i)], font).boundingRect();
+        const qreal shrink = (bands[i].inkBottom - bands[i].inkTop) / sourceBounds.height();
         // Condensed only if the line would not fit otherwise.
         const qreal squeeze = std::min(1.0, (kRightLimit - kLeft) / (bounds.width() * shrink));
+        if (squeeze < 1)
+            qWarning("the title's line \"%s\" of %s is narrowed to %d%%", qPrintable(text),
+                     qPrintable(words.language), qRound(squeeze * 100));
         QTransform fit;
-        fit.translate(kLeft, line.inkTop);
+        fit.translate(kLeft, bands[i].inkTop);
         fit.scale(shrink * squeeze, shrink);
-        fit.translate(-bounds.left(), -bounds.top());
+        fit.translate(-bounds.left(), -sourceBounds.top());
         paths.push_back(fit.map(big));
+        // Room for the outline above, and below no lower than the source language's descenders.
+        const QRectF ink = paths.back().boundingRect();
+        if (ink.top() < 1.5 || ink.bottom() > kSize.height() - 4)
+            qFatal("the title's line \"%s\" of %s is too tall for the artwork", qPrintable(text),
+                   qPrintable(words.language));
     }
 
     QImage shadow = filledImage(kSize, Qt::transparent, scale, QImage::Format_ARGB32_Premultiplied);
@@ -60,7 +73,7 @@ QImage drawTitle(int scale) {
     painter.drawImage(0, 0, shadow);
     for (size_t i = 0; i < paths.size(); ++i) {
         const QPainterPath& path = paths[i];
-        const qreal top = lines[i].inkTop, bottom = lines[i].inkBottom;
+        const qreal top = bands[i].inkTop, bottom = bands[i].inkBottom;
         painter.strokePath(
             path, QPen(QColor(214, 228, 250), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         QLinearGradient body(0, top, 0, bottom);

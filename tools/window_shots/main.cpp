@@ -4,6 +4,10 @@
 // each step its picture at scale 1 is written as <step>.png. layout.json gives the checks the
 // window's size and controls (their rectangles in the window), the steps' names, the answer the
 // worksheet expects and the error box's texts.
+//
+//   window_shots <output-dir> [--language CODE]   the steps, in Russian or the language given
+//   window_shots <output-dir> --every-language    the three pages of each language, as
+//                                                 <output-dir>/<code>/{title,procedure,experiment}.png
 #include "app/application_setup.h"
 #include "app/error_box.h"
 #include "app/mainUnit.h"
@@ -68,6 +72,36 @@ QJsonObject rectangleIn(const QWidget& window, const QWidget* widget) {
     return {{"x", rect.x()}, {"y", rect.y()}, {"width", rect.width()}, {"height", rect.height()}};
 }
 
+bool showWindow(TForm1& form) {
+    form.show();
+    form.activateWindow();
+    if (QTest::qWaitForWindowExposed(&form))
+        return true;
+    std::fprintf(stderr, "the window was never shown\n");
+    return false;
+}
+
+// The title, procedure and experiment pages of the window in every language.
+int drawEveryLanguage(const QDir& folder) {
+    for (const char* code : kLanguages) {
+        const QString language = QString::fromLatin1(code);
+        if (!useLanguage(language) || !folder.mkpath(language)) {
+            std::fprintf(stderr, "cannot draw the window in %s\n", code);
+            return 1;
+        }
+        TForm1 form;
+        if (!showWindow(form))
+            return 1;
+        Shots shots(form, QDir(folder.filePath(language)));
+        shots.take(QStringLiteral("title"));
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        shots.take(QStringLiteral("procedure"));
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        shots.take(QStringLiteral("experiment"));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -75,16 +109,26 @@ int main(int argc, char* argv[]) {
     // The window is drawn with the fonts the web page carries, and no font of the machine's.
     qputenv("FONTCONFIG_FILE", LAB_FONTS_CONF);
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: window_shots <output-dir>\n");
+    const QStringList arguments = QCoreApplication::arguments();
+    const bool everyLanguage = arguments.size() == 3 && arguments[2] == u"--every-language";
+    const bool oneLanguage = arguments.size() == 4 && arguments[2] == u"--language";
+    if (arguments.size() != 2 && !everyLanguage && !oneLanguage) {
+        std::fprintf(stderr, "usage: window_shots <output-dir> [--language CODE | "
+                             "--every-language]\n");
         return 2;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const QDir folder(arguments[1]);
     if (!folder.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "cannot make %s\n", argv[1]);
         return 1;
     }
     setUpApplication();
+    if (everyLanguage)
+        return drawEveryLanguage(folder);
+    if (oneLanguage && !useLanguage(arguments[3])) {
+        std::fprintf(stderr, "the lab does not speak %s\n", argv[3]);
+        return 2;
+    }
     TForm1 form;
     QString errorCaption, errorText;
     form.errorGuard().setReporter([&](const QString& caption, const QString& text) {
@@ -94,12 +138,8 @@ int main(int argc, char* argv[]) {
         box.show();
         box.grab().save(folder.filePath(QStringLiteral("error-box.png")));
     });
-    form.show();
-    form.activateWindow();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        std::fprintf(stderr, "the window was never shown\n");
+    if (!showWindow(form))
         return 1;
-    }
 
     QJsonObject controls;
     for (QWidget* widget : form.findChildren<QWidget*>())

@@ -1,0 +1,226 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: refraction [ПАРАМЕТР…]
+Виртуальная лабораторная работа «Измерение показателя преломления».
+
+  -h, --help           показать эту справку и выйти
+      --version        показать версию программы и выйти
+      --language КОД   язык окна, один из: %1;
+                       без этого параметра — язык системы, если он среди них,
+                       иначе русский
+
+Понимает и общие параметры программ на Qt, например -platform ИМЯ
+и -style ИМЯ.
+</source>
+        <extracomment>The answer to --help. Keep the option names and the layout of the columns; %1 is the list of language codes. ПАРАМЕТР is &quot;option&quot;, КОД &quot;code&quot;, ИМЯ &quot;name&quot;.</extracomment>
+        <translation>Usage: refraction [OPTION…]
+Virtual lab work &quot;Measuring the refractive index&quot;.
+
+  -h, --help           show this help and exit
+      --version        show the program&apos;s version and exit
+      --language CODE  the window&apos;s language, one of: %1;
+                       without this option, the system&apos;s language if it is
+                       among them, else Russian
+
+Also understands the options common to Qt programs, such as -platform NAME
+and -style NAME.
+</translation>
+    </message>
+    <message>
+        <source>refraction: языка «%1» в лабораторной работе нет; есть %2
+</source>
+        <extracomment>On standard error for --language with a code of a language the lab does not speak; %1 is that code as typed, %2 the list of the codes it knows.</extracomment>
+        <translation>refraction: unknown language &quot;%1&quot;; the lab speaks %2
+</translation>
+    </message>
+    <message>
+        <source>refraction: после --language нужен код языка: %1
+</source>
+        <extracomment>On standard error for --language at the end of the command line, without a code; %1 is the list of the codes.</extracomment>
+        <translation>refraction: --language needs a language code: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>  Измерение показателя преломления</source>
+        <extracomment>The window title: keep the two leading blanks.</extracomment>
+        <translation>  Measuring the refractive index</translation>
+    </message>
+    <message>
+        <source>Ход работы</source>
+        <extracomment>Button and title of the page with the written procedure of the lab work. The buttons are narrow: about 110 pixels of text.</extracomment>
+        <translation>Procedure</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа</source>
+        <extracomment>Title page, over the title picture. The kind of school work: a lab session.</extracomment>
+        <translation>Laboratory work</translation>
+    </message>
+    <message>
+        <source>В проекте использован  материал образовательных ресурсов</source>
+        <extracomment>Title page credit line, under the picture frame. Its right end stays 10 pixels from the window edge; it may grow leftwards.</extracomment>
+        <translation>The project uses material from educational resources</translation>
+    </message>
+    <message>
+        <source>Экспериментальное измерение показателя преломления</source>
+        <extracomment>Screen readers&apos; name of the title picture: its two lines of words as one sentence.</extracomment>
+        <translation>Experimental measurement of the refractive index</translation>
+    </message>
+    <message>
+        <source>Соломинка в стакане с водой кажется надломленной</source>
+        <extracomment>Screen readers&apos; name of the photograph on the title page.</extracomment>
+        <translation>A straw in a glass of water looks broken</translation>
+    </message>
+    <message>
+        <source>Эксперимент</source>
+        <extracomment>Button that shows the experiment page.</extracomment>
+        <translation>Experiment</translation>
+    </message>
+    <message>
+        <source>Калькулятор</source>
+        <extracomment>Button that starts the desktop&apos;s calculator.</extracomment>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Заставка</source>
+        <extracomment>Button that shows the title page.</extracomment>
+        <translatorcomment>The button shows the title page (Russian: Заставка, the opening screen).</translatorcomment>
+        <translation>Title page</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <extracomment>Button that closes the lab.</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ход лучей</source>
+        <extracomment>Screen readers&apos; name of the ray diagram: the paths of the incident, reflected and refracted rays.</extracomment>
+        <translation>Ray diagram</translation>
+    </message>
+    <message>
+        <source>Ползунок угла падения</source>
+        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the shared glossary&apos;s word for the sliders.</extracomment>
+        <translation>Angle of incidence slider</translation>
+    </message>
+    <message>
+        <source>Угол падения, градусы</source>
+        <extracomment>Screen readers&apos; name of the field that shows the angle of incidence in degrees.</extracomment>
+        <translation>Angle of incidence, degrees</translation>
+    </message>
+    <message>
+        <source>Падающий луч     слева          справа</source>
+        <extracomment>The side the light falls from: three parts split by runs of blanks. Each of the two radio buttons stands in a run of blanks: the first part must end before the first button (about 170 pixels in), the second (from the left) must begin right after the first button and end before the second one, the third (from the right) must begin right after the second button. Tune the number of blanks so that each word starts just right of its button; the fit test checks it.</extracomment>
+        <translation>Incident ray            left               right</translation>
+    </message>
+    <message>
+        <source>Результат проверки</source>
+        <extracomment>Screen readers&apos; name of the verdict label while it is empty.</extracomment>
+        <translation>Check result</translation>
+    </message>
+    <message>
+        <source>Ползунок показателя преломления n1</source>
+        <translation>Refractive index slider n1</translation>
+    </message>
+    <message>
+        <source>Ползунок показателя преломления n2</source>
+        <translation>Refractive index slider n2</translation>
+    </message>
+    <message>
+        <source>угол падения</source>
+        <extracomment>Worksheet row, right of the field for the angle α. Lower case, as written on a lab sheet.</extracomment>
+        <translation>angle of incidence</translation>
+    </message>
+    <message>
+        <source>sin</source>
+        <extracomment>The sine, as written in the formula sin α; only if school books of the language write it otherwise (sen α).</extracomment>
+        <translation>sin</translation>
+    </message>
+    <message>
+        <source>угол преломления</source>
+        <extracomment>Worksheet row, right of the field for the angle β.</extracomment>
+        <translation>angle of refraction</translation>
+    </message>
+    <message>
+        <source>показатель 
+преломления</source>
+        <extracomment>Worksheet row, right of the field for n21 (the relative refractive index of the two media): at most two lines.</extracomment>
+        <translation>refractive
+index</translation>
+    </message>
+    <message>
+        <source>Правильный ответ</source>
+        <extracomment>Screen readers&apos; name of the field that shows the expected answer after a check.</extracomment>
+        <translation>Correct answer</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Падающий луч слева</source>
+        <extracomment>Screen readers&apos; name of the radio button: the light falls from the left.</extracomment>
+        <translation>Incident ray from the left</translation>
+    </message>
+    <message>
+        <source>Падающий луч справа</source>
+        <extracomment>Screen readers&apos; name of the radio button: the light falls from the right.</extracomment>
+        <translation>Incident ray from the right</translation>
+    </message>
+    <message>
+        <source>Показатель преломления верхней среды n1</source>
+        <extracomment>Screen readers&apos; name of the field for the refractive index of the upper medium.</extracomment>
+        <translation>Refractive index of the upper medium n1</translation>
+    </message>
+    <message>
+        <source>Показатель преломления нижней среды n2</source>
+        <translation>Refractive index of the lower medium n2</translation>
+    </message>
+    <message>
+        <source>Угол падения α</source>
+        <translation>Angle of incidence α</translation>
+    </message>
+    <message>
+        <source>Угол преломления β</source>
+        <translation>Angle of refraction β</translation>
+    </message>
+    <message>
+        <source>Синус угла падения</source>
+        <translation>Sine of the angle of incidence</translation>
+    </message>
+    <message>
+        <source>Синус угла преломления</source>
+        <translation>Sine of the angle of refraction</translation>
+    </message>
+    <message>
+        <source>Относительный показатель преломления n21</source>
+        <extracomment>Screen readers&apos; name of the worksheet field for the relative refractive index n21 = n2 / n1.</extracomment>
+        <translation>Relative refractive index n21</translation>
+    </message>
+    <message>
+        <source>Сброс</source>
+        <extracomment>The check button after a check: a press clears the verdict and the shown answer. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>верно!</source>
+        <extracomment>The verdict on a right answer, in green left of the check button: at most about 125 pixels of the bold italic font, as a teacher marks it.</extracomment>
+        <translatorcomment>A teacher&apos;s marks: correct / incorrect.</translatorcomment>
+        <translation>correct!</translation>
+    </message>
+    <message>
+        <source>неверно!</source>
+        <extracomment>The verdict on a wrong answer, in red; the same room as the right one&apos;s.</extracomment>
+        <translation>incorrect!</translation>
+    </message>
+</context>
+</TS>

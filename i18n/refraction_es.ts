@@ -1,0 +1,225 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="ru">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: refraction [ПАРАМЕТР…]
+Виртуальная лабораторная работа «Измерение показателя преломления».
+
+  -h, --help           показать эту справку и выйти
+      --version        показать версию программы и выйти
+      --language КОД   язык окна, один из: %1;
+                       без этого параметра — язык системы, если он среди них,
+                       иначе русский
+
+Понимает и общие параметры программ на Qt, например -platform ИМЯ
+и -style ИМЯ.
+</source>
+        <extracomment>The answer to --help. Keep the option names and the layout of the columns; %1 is the list of language codes. ПАРАМЕТР is &quot;option&quot;, КОД &quot;code&quot;, ИМЯ &quot;name&quot;.</extracomment>
+        <translation>Uso: refraction [OPCIÓN…]
+Práctica de laboratorio virtual «Medición del índice de refracción».
+
+  -h, --help             mostrar esta ayuda y salir
+      --version          mostrar la versión del programa y salir
+      --language CÓDIGO  idioma de la ventana, uno de: %1;
+                         sin esta opción, el idioma del sistema si está entre
+                         ellos; si no, el ruso
+
+También entiende las opciones comunes de los programas Qt, como -platform
+NOMBRE y -style NOMBRE.
+</translation>
+    </message>
+    <message>
+        <source>refraction: языка «%1» в лабораторной работе нет; есть %2
+</source>
+        <extracomment>On standard error for --language with a code of a language the lab does not speak; %1 is that code as typed, %2 the list of the codes it knows.</extracomment>
+        <translation>refraction: el idioma «%1» no está disponible; hay %2
+</translation>
+    </message>
+    <message>
+        <source>refraction: после --language нужен код языка: %1
+</source>
+        <extracomment>On standard error for --language at the end of the command line, without a code; %1 is the list of the codes.</extracomment>
+        <translation>refraction: --language necesita un código de idioma: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>  Измерение показателя преломления</source>
+        <extracomment>The window title: keep the two leading blanks.</extracomment>
+        <translation>  Medición del índice de refracción</translation>
+    </message>
+    <message>
+        <source>Ход работы</source>
+        <extracomment>Button and title of the page with the written procedure of the lab work. The buttons are narrow: about 110 pixels of text.</extracomment>
+        <translation>Procedimiento</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа</source>
+        <extracomment>Title page, over the title picture. The kind of school work: a lab session.</extracomment>
+        <translation>Práctica de laboratorio</translation>
+    </message>
+    <message>
+        <source>В проекте использован  материал образовательных ресурсов</source>
+        <extracomment>Title page credit line, under the picture frame. Its right end stays 10 pixels from the window edge; it may grow leftwards.</extracomment>
+        <translation>El proyecto utiliza materiales de recursos educativos</translation>
+    </message>
+    <message>
+        <source>Экспериментальное измерение показателя преломления</source>
+        <extracomment>Screen readers&apos; name of the title picture: its two lines of words as one sentence.</extracomment>
+        <translation>Medición experimental del índice de refracción</translation>
+    </message>
+    <message>
+        <source>Соломинка в стакане с водой кажется надломленной</source>
+        <extracomment>Screen readers&apos; name of the photograph on the title page.</extracomment>
+        <translation>Una pajita en un vaso de agua parece quebrada</translation>
+    </message>
+    <message>
+        <source>Эксперимент</source>
+        <extracomment>Button that shows the experiment page.</extracomment>
+        <translation>Experimento</translation>
+    </message>
+    <message>
+        <source>Калькулятор</source>
+        <extracomment>Button that starts the desktop&apos;s calculator.</extracomment>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Заставка</source>
+        <extracomment>Button that shows the title page.</extracomment>
+        <translation>Portada</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <extracomment>Button that closes the lab.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Ход лучей</source>
+        <extracomment>Screen readers&apos; name of the ray diagram: the paths of the incident, reflected and refracted rays.</extracomment>
+        <translation>Trayectoria de los rayos</translation>
+    </message>
+    <message>
+        <source>Ползунок угла падения</source>
+        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the shared glossary&apos;s word for the sliders.</extracomment>
+        <translation>Cursor del ángulo de incidencia</translation>
+    </message>
+    <message>
+        <source>Угол падения, градусы</source>
+        <extracomment>Screen readers&apos; name of the field that shows the angle of incidence in degrees.</extracomment>
+        <translation>Ángulo de incidencia, en grados</translation>
+    </message>
+    <message>
+        <source>Падающий луч     слева          справа</source>
+        <extracomment>The side the light falls from: three parts split by runs of blanks. Each of the two radio buttons stands in a run of blanks: the first part must end before the first button (about 170 pixels in), the second (from the left) must begin right after the first button and end before the second one, the third (from the right) must begin right after the second button. Tune the number of blanks so that each word starts just right of its button; the fit test checks it.</extracomment>
+        <translation>Rayo incidente      izquierda     derecha</translation>
+    </message>
+    <message>
+        <source>Результат проверки</source>
+        <extracomment>Screen readers&apos; name of the verdict label while it is empty.</extracomment>
+        <translation>Resultado de la comprobación</translation>
+    </message>
+    <message>
+        <source>Ползунок показателя преломления n1</source>
+        <translation>Cursor del índice de refracción n1</translation>
+    </message>
+    <message>
+        <source>Ползунок показателя преломления n2</source>
+        <translation>Cursor del índice de refracción n2</translation>
+    </message>
+    <message>
+        <source>угол падения</source>
+        <extracomment>Worksheet row, right of the field for the angle α. Lower case, as written on a lab sheet.</extracomment>
+        <translation>ángulo de incidencia</translation>
+    </message>
+    <message>
+        <source>sin</source>
+        <extracomment>The sine, as written in the formula sin α; only if school books of the language write it otherwise (sen α).</extracomment>
+        <translatorcomment>Spanish school books write sen α for the sine.</translatorcomment>
+        <translation>sen</translation>
+    </message>
+    <message>
+        <source>угол преломления</source>
+        <extracomment>Worksheet row, right of the field for the angle β.</extracomment>
+        <translation>ángulo de refracción</translation>
+    </message>
+    <message>
+        <source>показатель 
+преломления</source>
+        <extracomment>Worksheet row, right of the field for n21 (the relative refractive index of the two media): at most two lines.</extracomment>
+        <translation>índice de
+refracción</translation>
+    </message>
+    <message>
+        <source>Правильный ответ</source>
+        <extracomment>Screen readers&apos; name of the field that shows the expected answer after a check.</extracomment>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Падающий луч слева</source>
+        <extracomment>Screen readers&apos; name of the radio button: the light falls from the left.</extracomment>
+        <translation>Rayo incidente desde la izquierda</translation>
+    </message>
+    <message>
+        <source>Падающий луч справа</source>
+        <extracomment>Screen readers&apos; name of the radio button: the light falls from the right.</extracomment>
+        <translation>Rayo incidente desde la derecha</translation>
+    </message>
+    <message>
+        <source>Показатель преломления верхней среды n1</source>
+        <extracomment>Screen readers&apos; name of the field for the refractive index of the upper medium.</extracomment>
+        <translation>Índice de refracción del medio superior n1</translation>
+    </message>
+    <message>
+        <source>Показатель преломления нижней среды n2</source>
+        <translation>Índice de refracción del medio inferior n2</translation>
+    </message>
+    <message>
+        <source>Угол падения α</source>
+        <translation>Ángulo de incidencia α</translation>
+    </message>
+    <message>
+        <source>Угол преломления β</source>
+        <translation>Ángulo de refracción β</translation>
+    </message>
+    <message>
+        <source>Синус угла падения</source>
+        <translation>Seno del ángulo de incidencia</translation>
+    </message>
+    <message>
+        <source>Синус угла преломления</source>
+        <translation>Seno del ángulo de refracción</translation>
+    </message>
+    <message>
+        <source>Относительный показатель преломления n21</source>
+        <extracomment>Screen readers&apos; name of the worksheet field for the relative refractive index n21 = n2 / n1.</extracomment>
+        <translation>Índice de refracción relativo n21</translation>
+    </message>
+    <message>
+        <source>Сброс</source>
+        <extracomment>The check button after a check: a press clears the verdict and the shown answer. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <translation>Reiniciar</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>верно!</source>
+        <extracomment>The verdict on a right answer, in green left of the check button: at most about 125 pixels of the bold italic font, as a teacher marks it.</extracomment>
+        <translation>¡correcto!</translation>
+    </message>
+    <message>
+        <source>неверно!</source>
+        <extracomment>The verdict on a wrong answer, in red; the same room as the right one&apos;s.</extracomment>
+        <translation>¡incorrecto!</translation>
+    </message>
+</context>
+</TS>

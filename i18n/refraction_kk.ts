@@ -1,0 +1,227 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="kk" sourcelanguage="ru">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: refraction [ПАРАМЕТР…]
+Виртуальная лабораторная работа «Измерение показателя преломления».
+
+  -h, --help           показать эту справку и выйти
+      --version        показать версию программы и выйти
+      --language КОД   язык окна, один из: %1;
+                       без этого параметра — язык системы, если он среди них,
+                       иначе русский
+
+Понимает и общие параметры программ на Qt, например -platform ИМЯ
+и -style ИМЯ.
+</source>
+        <extracomment>The answer to --help. Keep the option names and the layout of the columns; %1 is the list of language codes. ПАРАМЕТР is &quot;option&quot;, КОД &quot;code&quot;, ИМЯ &quot;name&quot;.</extracomment>
+        <translation>Қолданылуы: refraction [ПАРАМЕТР…]
+«Сыну көрсеткішін өлшеу» виртуалды зертханалық жұмысы.
+
+  -h, --help           осы анықтаманы көрсетіп, шығу
+      --version        бағдарлама нұсқасын көрсетіп, шығу
+      --language КОД   терезе тілі, мыналардың бірі: %1;
+                       бұл параметр болмаса — жүйе тілі (егер ол солардың
+                       арасында болса), әйтпесе орыс тілі
+
+Qt бағдарламаларының жалпы параметрлерін де түсінеді, мысалы -platform АТАУ
+және -style АТАУ.
+</translation>
+    </message>
+    <message>
+        <source>refraction: языка «%1» в лабораторной работе нет; есть %2
+</source>
+        <extracomment>On standard error for --language with a code of a language the lab does not speak; %1 is that code as typed, %2 the list of the codes it knows.</extracomment>
+        <translation>refraction: зертханалық жұмыста «%1» тілі жоқ; бар тілдер: %2
+</translation>
+    </message>
+    <message>
+        <source>refraction: после --language нужен код языка: %1
+</source>
+        <extracomment>On standard error for --language at the end of the command line, without a code; %1 is the list of the codes.</extracomment>
+        <translation>refraction: --language параметрінен кейін тіл коды керек: %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>  Измерение показателя преломления</source>
+        <extracomment>The window title: keep the two leading blanks.</extracomment>
+        <translation>  Сыну көрсеткішін өлшеу</translation>
+    </message>
+    <message>
+        <source>Ход работы</source>
+        <extracomment>Button and title of the page with the written procedure of the lab work. The buttons are narrow: about 110 pixels of text.</extracomment>
+        <translatorcomment>«Жұмыс барысы» (115 px) does not fit the button (112 px); «реті» as in the heading «Жұмысты орындау реті» of lab sheets.</translatorcomment>
+        <translation>Жұмыс реті</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа</source>
+        <extracomment>Title page, over the title picture. The kind of school work: a lab session.</extracomment>
+        <translation>Зертханалық жұмыс</translation>
+    </message>
+    <message>
+        <source>В проекте использован  материал образовательных ресурсов</source>
+        <extracomment>Title page credit line, under the picture frame. Its right end stays 10 pixels from the window edge; it may grow leftwards.</extracomment>
+        <translation>Жобада білім беру ресурстарының материалдары пайдаланылды</translation>
+    </message>
+    <message>
+        <source>Экспериментальное измерение показателя преломления</source>
+        <extracomment>Screen readers&apos; name of the title picture: its two lines of words as one sentence.</extracomment>
+        <translation>Сыну көрсеткішін тәжірибе жүзінде өлшеу</translation>
+    </message>
+    <message>
+        <source>Соломинка в стакане с водой кажется надломленной</source>
+        <extracomment>Screen readers&apos; name of the photograph on the title page.</extracomment>
+        <translation>Су құйылған стақандағы түтікше сынған сияқты көрінеді</translation>
+    </message>
+    <message>
+        <source>Эксперимент</source>
+        <extracomment>Button that shows the experiment page.</extracomment>
+        <translation>Тәжірибе</translation>
+    </message>
+    <message>
+        <source>Калькулятор</source>
+        <extracomment>Button that starts the desktop&apos;s calculator.</extracomment>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Заставка</source>
+        <extracomment>Button that shows the title page.</extracomment>
+        <translatorcomment>The button shows the title page (Russian: Заставка).</translatorcomment>
+        <translation>Бастапқы бет</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <extracomment>Button that closes the lab.</extracomment>
+        <translation>Жабу</translation>
+    </message>
+    <message>
+        <source>Ход лучей</source>
+        <extracomment>Screen readers&apos; name of the ray diagram: the paths of the incident, reflected and refracted rays.</extracomment>
+        <translation>Сәулелердің жүрісі</translation>
+    </message>
+    <message>
+        <source>Ползунок угла падения</source>
+        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the shared glossary&apos;s word for the sliders.</extracomment>
+        <translation>Түсу бұрышының жүгірткісі</translation>
+    </message>
+    <message>
+        <source>Угол падения, градусы</source>
+        <extracomment>Screen readers&apos; name of the field that shows the angle of incidence in degrees.</extracomment>
+        <translation>Түсу бұрышы, градус</translation>
+    </message>
+    <message>
+        <source>Падающий луч     слева          справа</source>
+        <extracomment>The side the light falls from: three parts split by runs of blanks. Each of the two radio buttons stands in a run of blanks: the first part must end before the first button (about 170 pixels in), the second (from the left) must begin right after the first button and end before the second one, the third (from the right) must begin right after the second button. Tune the number of blanks so that each word starts just right of its button; the fit test checks it.</extracomment>
+        <translatorcomment>«Түскен сәуле» as in textbooks (түскен, шағылған, сынған сәуле).</translatorcomment>
+        <translation>Түскен сәуле         солдан       оңнан</translation>
+    </message>
+    <message>
+        <source>Результат проверки</source>
+        <extracomment>Screen readers&apos; name of the verdict label while it is empty.</extracomment>
+        <translation>Тексеру нәтижесі</translation>
+    </message>
+    <message>
+        <source>Ползунок показателя преломления n1</source>
+        <translation>Сыну көрсеткішінің жүгірткісі n1</translation>
+    </message>
+    <message>
+        <source>Ползунок показателя преломления n2</source>
+        <translation>Сыну көрсеткішінің жүгірткісі n2</translation>
+    </message>
+    <message>
+        <source>угол падения</source>
+        <extracomment>Worksheet row, right of the field for the angle α. Lower case, as written on a lab sheet.</extracomment>
+        <translation>түсу бұрышы</translation>
+    </message>
+    <message>
+        <source>sin</source>
+        <extracomment>The sine, as written in the formula sin α; only if school books of the language write it otherwise (sen α).</extracomment>
+        <translation>sin</translation>
+    </message>
+    <message>
+        <source>угол преломления</source>
+        <extracomment>Worksheet row, right of the field for the angle β.</extracomment>
+        <translation>сыну бұрышы</translation>
+    </message>
+    <message>
+        <source>показатель 
+преломления</source>
+        <extracomment>Worksheet row, right of the field for n21 (the relative refractive index of the two media): at most two lines.</extracomment>
+        <translation>сыну
+көрсеткіші</translation>
+    </message>
+    <message>
+        <source>Правильный ответ</source>
+        <extracomment>Screen readers&apos; name of the field that shows the expected answer after a check.</extracomment>
+        <translation>Дұрыс жауап</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <translation>Тексеру</translation>
+    </message>
+    <message>
+        <source>Падающий луч слева</source>
+        <extracomment>Screen readers&apos; name of the radio button: the light falls from the left.</extracomment>
+        <translation>Сәуле солдан түседі</translation>
+    </message>
+    <message>
+        <source>Падающий луч справа</source>
+        <extracomment>Screen readers&apos; name of the radio button: the light falls from the right.</extracomment>
+        <translation>Сәуле оңнан түседі</translation>
+    </message>
+    <message>
+        <source>Показатель преломления верхней среды n1</source>
+        <extracomment>Screen readers&apos; name of the field for the refractive index of the upper medium.</extracomment>
+        <translation>Жоғарғы ортаның сыну көрсеткіші n1</translation>
+    </message>
+    <message>
+        <source>Показатель преломления нижней среды n2</source>
+        <translation>Төменгі ортаның сыну көрсеткіші n2</translation>
+    </message>
+    <message>
+        <source>Угол падения α</source>
+        <translation>Түсу бұрышы α</translation>
+    </message>
+    <message>
+        <source>Угол преломления β</source>
+        <translation>Сыну бұрышы β</translation>
+    </message>
+    <message>
+        <source>Синус угла падения</source>
+        <translation>Түсу бұрышының синусы</translation>
+    </message>
+    <message>
+        <source>Синус угла преломления</source>
+        <translation>Сыну бұрышының синусы</translation>
+    </message>
+    <message>
+        <source>Относительный показатель преломления n21</source>
+        <extracomment>Screen readers&apos; name of the worksheet field for the relative refractive index n21 = n2 / n1.</extracomment>
+        <translation>Салыстырмалы сыну көрсеткіші n21</translation>
+    </message>
+    <message>
+        <source>Сброс</source>
+        <extracomment>The check button after a check: a press clears the verdict and the shown answer. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <translation>Қайтару</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>верно!</source>
+        <extracomment>The verdict on a right answer, in green left of the check button: at most about 125 pixels of the bold italic font, as a teacher marks it.</extracomment>
+        <translation>дұрыс!</translation>
+    </message>
+    <message>
+        <source>неверно!</source>
+        <extracomment>The verdict on a wrong answer, in red; the same room as the right one&apos;s.</extracomment>
+        <translation>қате!</translation>
+    </message>
+</context>
+</TS>

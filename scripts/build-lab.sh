@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the lab's program in a release build folder (build/ unless another is named), installing
+# the Debian packages it needs when missing and configuring the folder when it is new. The
+# scripts that start the lab call it first.
+#   usage: scripts/build-lab.sh [BUILD_DIR]
+set -euo pipefail
+# Commands in "$( … )" stop the script on failure too.
+shopt -s inherit_errexit
+cd "$(dirname "$0")/.."
+build=${1:-build}
+scripts/install-deps.sh
+[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release
+cmake --build "$build" --target refraction -j"$(nproc)"

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The words of the pictures with text, one file per language in words/, embedded in the program:
+// the title artwork's two lines and the procedure page's heading and rich text.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The language the lab is written in: its pictures are the window's own, and the title's letters
+// in every language take the size of its lines.
+inline const QString kSourceLanguage = QStringLiteral("ru");
+
+struct PictureWords {
+    QString language; // its code, the name of its file: "ru", "en", ...
+    QStringList titleLines;
+    QString heading;
+    QString aboveFormula; // rich text above the law of refraction
+    QString belowFormula; // and below it
+    QString sine;         // the sine's name in the law of refraction: "sin", "sen", ...
+};
+
+// The codes of every language with words, the source language first.
+QStringList pictureLanguages();
+
+// Stops the program if the language's file is missing or not in the expected form.
+PictureWords readPictureWords(const QString& language);
