@@ -112,6 +112,9 @@ const chromiumFlags = [
   "--no-sandbox", "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--disable-quic",
   "--no-first-run", "--disable-background-networking", "--disable-component-update",
   "--disable-sync", "--hide-scrollbars", "--mute-audio",
+  // A Russian browser: the page speaks the browser's language, and the desktop's pictures are
+  // Russian. The language checks ask for others.
+  "--lang=ru-RU", "--accept-lang=ru-RU,ru",
 ];
 
 // Notes from the page's start: the times of the WebGL draws and of the animation frames, for the
@@ -635,12 +638,12 @@ function desktopTitle(language) {
 }
 
 // The page in the language it is told, the state it says and its title page as the desktop's.
-async function checkLanguage(page, language, title, name) {
+async function checkLanguage(page, language, title, name, shot) {
   await waitForState(page, "running");
   const said = await page.evaluate(() => ({ lang: document.documentElement.lang,
                                             title: document.title }));
   const place = await windowPlace(page);
-  const difference = compare(await shootWindow(page, place, `language-${name}`),
+  const difference = compare(await shootWindow(page, place, `language-${shot}`),
                              desktopTitle(language));
   check(`${name}: the page speaks ${language}, its window as the desktop's`,
     said.lang === language && said.title === title && difference.share <= 0.01,
@@ -651,19 +654,20 @@ async function checkLanguage(page, language, title, name) {
 // script, else Russian.
 async function languageChecks(browser, siteUrl) {
   const cases = [
-    { name: "?lang=en", url: "?lang=en", language: "en", title: "Measuring the refractive index" },
-    { name: "browser in German", acceptLanguage: "de-DE,de;q=0.9,en;q=0.8", language: "de",
-      title: "Bestimmung der Brechzahl" },
-    { name: "?lang=kk over a German browser", url: "?lang=kk", acceptLanguage: "de-DE,de",
-      language: "kk", title: "Сыну көрсеткішін өлшеу" },
-    { name: "browser in Uzbek in Cyrillic, then Japanese", acceptLanguage: "uz-Cyrl-UZ,ja",
-      language: "ru", title: "Измерение показателя преломления" },
+    { name: "?lang=en", shot: "en-address", url: "?lang=en", language: "en",
+      title: "Measuring the refractive index" },
+    { name: "browser in German", shot: "de-browser", acceptLanguage: "de-DE,de;q=0.9,en;q=0.8",
+      language: "de", title: "Bestimmung der Brechzahl" },
+    { name: "?lang=kk over a German browser", shot: "kk-address", url: "?lang=kk",
+      acceptLanguage: "de-DE,de", language: "kk", title: "Сыну көрсеткішін өлшеу" },
+    { name: "browser in Uzbek in Cyrillic, then Japanese", shot: "ru-fallback",
+      acceptLanguage: "uz-Cyrl-UZ,ja", language: "ru", title: "Измерение показателя преломления" },
   ];
-  for (const { name, url = "", acceptLanguage, language, title } of cases) {
+  for (const { name, shot, url = "", acceptLanguage, language, title } of cases) {
     const { page, context } = await newPage(browser, { acceptLanguage });
     try {
       await page.goto(siteUrl + url, { waitUntil: "load" });
-      await checkLanguage(page, language, title, name);
+      await checkLanguage(page, language, title, name, shot);
     } finally {
       await context.close();
     }
@@ -721,7 +725,8 @@ async function offlineChecks(browser) {
     check("the English pack is kept once the English page ran", englishKept);
     await server.stop();
     await page.reload({ waitUntil: "load" });
-    await checkLanguage(page, "en", "Measuring the refractive index", "offline in English");
+    await checkLanguage(page, "en", "Measuring the refractive index", "offline in English",
+      "en-offline");
 
     // Without the network the lab starts from what was kept, and the ray moves.
     await page.goto(server.url, { waitUntil: "load" });
@@ -856,12 +861,15 @@ function fileSize(folder, pattern) {
 
 async function measurements(browser, siteUrl, benchUrl) {
   const mb = bytes => `${(bytes / 1e6).toFixed(2)} MB`;
-  const gzip = await transferSize(browser, siteUrl, "gzip, deflate");
-  console.log(`transfer size of a first visit, ${gzip.encodings || "not compressed"}: ` +
-    `${mb(gzip.bytes)} (goal: 4.0 MB or less)`);
-  const brotli = await transferSize(browser, siteUrl, "gzip, deflate, br");
-  console.log(`transfer size of a first visit, ${brotli.encodings || "not compressed"}: ` +
-    `${mb(brotli.bytes)} (goal: 3.0 MB or less)`);
+  // A first visit in Russian, which needs no language pack, and in English, which does.
+  for (const [language, query] of [["Russian", ""], ["English", "?lang=en"]]) {
+    const gzip = await transferSize(browser, siteUrl + query, "gzip, deflate");
+    console.log(`transfer size of a first visit in ${language}, ` +
+      `${gzip.encodings || "not compressed"}: ${mb(gzip.bytes)} (goal: 4.0 MB or less)`);
+    const brotli = await transferSize(browser, siteUrl + query, "gzip, deflate, br");
+    console.log(`transfer size of a first visit in ${language}, ` +
+      `${brotli.encodings || "not compressed"}: ${mb(brotli.bytes)} (goal: 3.0 MB or less)`);
+  }
   for (const [name, folder] of [["lab", options.site], ["empty window", options["bench-site"]]]) {
     console.log(`${name}'s program: .wasm ${mb(fileSize(folder, /\.wasm$/))}, ` +
       `.gz ${mb(fileSize(folder, /\.(js|wasm)\.gz$/))}, ` +
@@ -900,7 +908,8 @@ async function run(name, body) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "lab-browser-"));
   const browser = options.firefox
     ? await puppeteer.launch({ browser: "firefox", executablePath: options.browser ||
-        "/usr/bin/firefox-esr", headless: false, userDataDir: profile })
+        "/usr/bin/firefox-esr", headless: false, userDataDir: profile,
+        extraPrefsFirefox: { "intl.accept_languages": "ru-RU, ru" } })
     : await puppeteer.launch({ executablePath: options.browser || "/usr/bin/chromium",
         headless: true, args: chromiumFlags, userDataDir: profile });
   console.log(`browser: ${await browser.version()}`);
