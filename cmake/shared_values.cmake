@@ -11,6 +11,8 @@ set(LAB_WINDOW_WIDTH 992)
 set(LAB_WINDOW_HEIGHT 669)
 # The sizes in pixels of the icons drawn for the desktop's hicolor theme.
 set(LAB_ICON_SIZES 16 22 24 32 48 64 128 256)
+# The sizes in pixels of the icons drawn for the web page's manifest, for installing it as an app.
+set(LAB_WEB_ICON_SIZES 192 512)
 # The calculators the "Калькулятор" button looks for on Linux, in its order.
 set(LAB_CALCULATOR_PROGRAMS gnome-calculator kcalc mate-calc galculator qalculate-gtk speedcrunch
                             xcalc)
@@ -25,6 +27,7 @@ set(LAB_QT_TRANSLATIONS ru=qtbase_ru en=qtbase_en uk=qtbase_uk de=qtbase_de fr=q
 
 if(NOT TARGET lab_shared_values)
     list(JOIN LAB_ICON_SIZES ", " LAB_ICON_SIZES_CXX)
+    list(JOIN LAB_WEB_ICON_SIZES ", " LAB_WEB_ICON_SIZES_CXX)
     list(TRANSFORM LAB_CALCULATOR_PROGRAMS REPLACE "(.+)" "\"\\1\"" OUTPUT_VARIABLE LAB_CALCULATOR_PROGRAMS_CXX)
     list(JOIN LAB_CALCULATOR_PROGRAMS_CXX ", " LAB_CALCULATOR_PROGRAMS_CXX)
     list(TRANSFORM LAB_LANGUAGES REPLACE "(.+)" "\"\\1\"" OUTPUT_VARIABLE LAB_LANGUAGES_CXX)

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the lab as a static web page in build-web/site/ on Debian 12 and checks it in headless
-# Chromium. Qt, GMP and MPFR for WebAssembly are built once from Debian's own source packages
-# with Debian's emscripten and kept in ~/.cache/refraction-lab for later runs.
+# Builds the lab as a static web page in build-web/site/ (and as build-web/refraction-lab-web.zip)
+# on Debian 12 and checks it in headless Chromium and in Firefox. Qt, GMP and MPFR for
+# WebAssembly are built once from Debian's own source packages with Debian's emscripten and kept
+# in ~/.cache/refraction-lab for later runs: Qt twice, once trimmed to what the lab uses, for the
+# page, and once as Qt builds it by default, for the empty window the page's start-up is
+# measured against.
 set -Eeuo pipefail
 # Commands in "$( … )" stop the script on failure too, and a failure says where it happened.
 shopt -s inherit_errexit
@@ -15,7 +18,8 @@ say() { printf '\n== %s (%d min %02d s so far)\n' "$1" $(((SECONDS - started) / 
     $(((SECONDS - started) % 60)); }
 
 say "Checking the packages the web build needs"
-packages=(emscripten ninja-build python3 chromium m4 libgmp-dev libmpfr-dev dpkg-dev)
+packages=(emscripten ninja-build python3 chromium m4 libgmp-dev libmpfr-dev dpkg-dev brotli
+    fonttools fonts-dejavu-core firefox-esr xvfb xauth)
 # Node.js from elsewhere may already bring its own npm, which Debian's npm would conflict with.
 command -v npm >/dev/null || packages+=(npm)
 scripts/install-deps.sh "${packages[@]}"
@@ -50,7 +54,8 @@ cached_build() {
         say "Using $name from $prefix"
         return
     fi
-    local work=$cache/build/$(basename "$prefix")
+    local work
+    work=$cache/build/$(basename "$prefix")
     if [ ! -f "$work/description.txt" ] || [ "$(cat "$work/description.txt")" != "$description" ]
     then
         rm -rf "$work"
@@ -71,20 +76,13 @@ cached_build() {
 # Qt's build runs the host's moc, rcc and uic, so its source must be the very version of the
 # installed host Qt.
 qt_version=$(installed_source_version qt6-base-dev)
-qt_prefix=$cache/qt-${qt_version%%+*}-wasm
-qt_options=(
-    -platform wasm-emscripten -qt-host-path /usr -release -static
-    -nomake examples -nomake tests -no-feature-thread
-    -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -no-feature-zstd
-    -no-dbus -no-feature-sql -no-feature-network -no-feature-printsupport
-    -no-feature-concurrent -no-feature-xml -no-feature-testlib -no-feature-androiddeployqt
-    -no-fontconfig -no-icu -no-glib
-)
-build_qt() {
-    local build=$1 staging=$2 qt_source
-    qt_source=$(debian_source_dir qt6-base "$qt_version")
+# Configures and builds Qt from SOURCE with the options in the array named OPTIONS_NAME:
+#   build_qt_from SOURCE PREFIX OPTIONS_NAME BUILD STAGING
+build_qt_from() {
+    local qt_source=$1 prefix=$2 build=$4 staging=$5
+    local -n options=$3
     if [ ! -f "$build/configured" ]; then
-        (cd "$build" && "$qt_source/configure" -prefix "$qt_prefix" "${qt_options[@]}" -- \
+        (cd "$build" && "$qt_source/configure" -prefix "$prefix" "${options[@]}" -- \
             -G Ninja -DQT_HOST_PATH_CMAKE_DIR="$host_qt_cmake_dir" \
             -DCMAKE_TOOLCHAIN_FILE=$EMSCRIPTEN/cmake/Modules/Platform/Emscripten.cmake \
             -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF)
@@ -93,10 +91,78 @@ build_qt() {
     nice -n 19 cmake --build "$build" --parallel "$(nproc)"
     DESTDIR=$staging cmake --install "$build" >/dev/null
 }
-say "Qt for WebAssembly"
-cached_build "Qt $qt_version for WebAssembly (about 30 minutes on 2 cores)" "$qt_prefix" \
-    "$(printf '%s\n' "qt6-base $qt_version" "emscripten $emscripten_version" "${qt_options[@]}")" \
-    build_qt
+
+# Qt as it builds for the web by default, but for what no web page can have: the empty window
+# that the page's start-up is measured against is built with it.
+default_qt_prefix=$cache/qt-${qt_version%%+*}-wasm
+default_qt_options=(
+    -platform wasm-emscripten -qt-host-path /usr -release -static
+    -nomake examples -nomake tests -no-feature-thread
+    -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -no-feature-zstd
+    -no-dbus -no-feature-sql -no-feature-network -no-feature-printsupport
+    -no-feature-concurrent -no-feature-xml -no-feature-testlib -no-feature-androiddeployqt
+    -no-fontconfig -no-icu -no-glib
+)
+build_default_qt() {
+    local source
+    source=$(debian_source_dir qt6-base "$qt_version")
+    build_qt_from "$source" "$default_qt_prefix" default_qt_options "$@"
+}
+say "Qt for WebAssembly, as Qt builds it"
+cached_build "Qt $qt_version for WebAssembly (about 30 minutes on 2 cores)" "$default_qt_prefix" \
+    "$(printf '%s\n' "qt6-base $qt_version" "emscripten $emscripten_version" \
+        "${default_qt_options[@]}")" \
+    build_default_qt
+
+# Qt for the lab's page: as small as the lab allows, to be downloaded and started quickly.
+# Optimised for size, and without the features the lab does not use (each "-no-feature-…" of
+# Qt's configure, README "What the page leaves out of Qt"). The patches in web/qt-patches/ say
+# what they mend and why.
+lab_qt_prefix=$cache/qt-${qt_version%%+*}-wasm-lab
+lab_qt_options=(
+    "${default_qt_options[@]}"
+    -optimize-size
+    -no-feature-style-windows -no-feature-style-stylesheet -no-feature-itemviews
+    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
+    -no-feature-xmlstream -no-feature-mainwindow -no-feature-mdiarea -no-feature-dockwidget
+    -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-colordialog
+    -no-feature-filedialog -no-feature-fontdialog -no-feature-inputdialog
+    -no-feature-progressdialog -no-feature-wizard -no-feature-errormessage
+    -no-feature-lcdnumber -no-feature-dial -no-feature-splashscreen -no-feature-splitter
+    -no-feature-textbrowser -no-feature-syntaxhighlighter -no-feature-keysequenceedit
+    -no-feature-tabwidget -no-feature-tabbar -no-feature-toolbox -no-feature-spinbox
+    -no-feature-combobox -no-feature-fontcombobox -no-feature-sizegrip -no-feature-statusbar
+    -no-feature-statustip -no-feature-whatsthis -no-feature-rubberband
+    -no-feature-commandlinkbutton -no-feature-progressbar -no-feature-scroller
+    -no-feature-effects -no-feature-graphicseffect -no-feature-tooltip -no-feature-undocommand
+    -no-feature-systemtrayicon -no-feature-pdf -no-feature-movie -no-feature-imageformat_bmp
+    -no-feature-imageformat_ppm -no-feature-imageformat_xbm -no-feature-picture
+    -no-feature-filesystemmodel -no-feature-standarditemmodel -no-feature-filesystemwatcher
+    -no-feature-mimetype -no-feature-sessionmanager -no-feature-tabletevent
+    -no-feature-gestures -no-feature-animation -no-feature-commandlineparser
+    -no-feature-jalalicalendar -no-feature-islamiccivilcalendar -no-feature-hijricalendar
+    -no-feature-raster-64bit -no-feature-raster-fp -no-feature-jpeg -no-feature-gif
+    -no-feature-ico -no-feature-sha3-fast
+)
+lab_qt_patches=("$source_dir"/web/qt-patches/*.patch)
+build_lab_qt() {
+    local build=$1 source=$1/../source debian_source patch
+    if [ ! -f "$build/configured" ]; then
+        debian_source=$(debian_source_dir qt6-base "$qt_version")
+        rm -rf "$source"
+        cp -a "$debian_source" "$source"
+        for patch in "${lab_qt_patches[@]}"; do
+            patch -d "$source" -p1 --quiet <"$patch"
+        done
+    fi
+    build_qt_from "$source" "$lab_qt_prefix" lab_qt_options "$@"
+}
+say "Qt for WebAssembly, for the lab"
+cached_build "Qt $qt_version for WebAssembly for the lab (about 30 minutes on 2 cores)" \
+    "$lab_qt_prefix" \
+    "$(printf '%s\n' "qt6-base $qt_version" "emscripten $emscripten_version" \
+        "${lab_qt_options[@]}" && sha256sum "${lab_qt_patches[@]}" | cut -d' ' -f1)" \
+    build_lab_qt
 
 # GMP and MPFR carry the lab's 80-bit arithmetic where the processor has no such type.
 gmp_version=$(installed_source_version libgmp-dev)
@@ -147,50 +213,58 @@ cached_build "MPFR $mpfr_version for WebAssembly" "$mpfr_prefix" \
 
 build=$source_dir/build-web
 site=$build/site
-say "Building the lab for WebAssembly in $build/wasm"
-# mpfr.h includes gmp.h: both folders are MPFR's include path.
-"$qt_prefix/bin/qt-cmake" -S "$source_dir" -B "$build/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DMPFR_INCLUDE_DIR="$mpfr_prefix/include;$gmp_prefix/include" \
-    -DMPFR_LIBRARY="$mpfr_prefix/lib/libmpfr.a" -DGMP_LIBRARY="$gmp_prefix/lib/libgmp.a"
-nice -n 10 cmake --build "$build/wasm" --target refraction blank_window --parallel "$(nproc)"
+# Configures the lab with the Qt at PREFIX in the folder BUILD: configure_wasm PREFIX BUILD [ARGS]
+configure_wasm() {
+    local prefix=$1 folder=$2
+    shift 2
+    # mpfr.h includes gmp.h: both folders are MPFR's include path.
+    "$prefix/bin/qt-cmake" -S "$source_dir" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DMPFR_INCLUDE_DIR="$mpfr_prefix/include;$gmp_prefix/include" \
+        -DMPFR_LIBRARY="$mpfr_prefix/lib/libmpfr.a" -DGMP_LIBRARY="$gmp_prefix/lib/libgmp.a" \
+        "$@" >/dev/null
+}
+say "Building the lab for WebAssembly in $build/wasm and writing its page into $site"
+configure_wasm "$lab_qt_prefix" "$build/wasm" -DLAB_WEB_SITE_DIR="$site" \
+    -DLAB_WEB_ZIP="$build/refraction-lab-web.zip"
+nice -n 10 cmake --build "$build/wasm" --target refraction_site --parallel "$(nproc)"
 
-say "Writing the page into $site"
-rm -rf "$site.new"
-mkdir -p "$site.new"
-cp web/index.html "$build/wasm/src/app/refraction.js" "$build/wasm/src/app/refraction.wasm" \
-    assets/icon.png assets/icon@2x.png "$site.new"
-# Precompressed copies for servers that send them to browsers accepting gzip.
-for file in refraction.js refraction.wasm; do
-    gzip -9 -n -k "$site.new/$file"
-done
-rm -rf "$site"
-mv "$site.new" "$site"
-# The yardstick of the start-up time: the same page, icons included, around an empty window.
+# The yardstick of the start-up time: the same page around an empty window, with Qt as it builds.
 bench_site=$build/bench-site
-rm -rf "$bench_site"
-mkdir -p "$bench_site"
-cp "$build/wasm/web/blank_window.js" "$build/wasm/web/blank_window.wasm" assets/icon.png \
-    assets/icon@2x.png "$bench_site"
-sed 's/refraction\.js/blank_window.js/' web/index.html >"$bench_site/index.html"
+say "Building the empty window with Qt as it builds, in $build/wasm-default"
+configure_wasm "$default_qt_prefix" "$build/wasm-default" -DLAB_WEB_BLANK_SITE_DIR="$bench_site"
+nice -n 10 cmake --build "$build/wasm-default" --target blank_window_site --parallel "$(nproc)"
 
 say "Drawing the desktop's window for comparison"
 cmake -S "$source_dir" -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 nice -n 10 cmake --build "$build/native" --target window_shots bench_drag --parallel "$(nproc)"
-rm -rf "$build/desktop"
+rm -rf "$build/desktop" "$build/desktop-languages"
 "$build/native/tools/window_shots/window_shots" "$build/desktop"
+"$build/native/tools/window_shots/window_shots" "$build/desktop-languages" --every-language
 
-say "Checking the page in headless Chromium"
 if [ ! -f "$build/node/node_modules/puppeteer-core/package.json" ] ||
     [ ! -f "$build/node/node_modules/pngjs/package.json" ]; then
     mkdir -p "$build/node"
     (cd "$build/node" && npm install --no-audit --no-fund --silent puppeteer-core@24.37.5 pngjs@7.0.0)
 fi
+check_page=(node web/check-page.cjs --site "$site" --bench-site "$bench_site"
+    --desktop "$build/desktop" --desktop-languages "$build/desktop-languages"
+    --assets "$source_dir/assets")
+say "Checking the page in headless Chromium"
 # The desktop's drag step, offscreen, at a device pixel ratio of 1, that the browser's is compared
 # with.
 desktop_drag=$("$build/native/bench/bench_drag" |
     sed -n 's/^device pixel ratio 1: drag step \([0-9.]*\) us.*/\1/p') || desktop_drag=0
-NODE_PATH=$build/node/node_modules node web/check-page.cjs --site "$site" \
-    --bench-site "$bench_site" --desktop "$build/desktop" --shots "$build/browser" \
-    --desktop-drag-us "$desktop_drag"
+chromium_checks=0
+NODE_PATH=$build/node/node_modules "${check_page[@]}" --shots "$build/browser" \
+    --desktop-drag-us "$desktop_drag" || chromium_checks=$?
+# Firefox draws WebGL only with a display: a virtual one.
+say "Checking the page with the mouse and the keyboard in Firefox"
+firefox_checks=0
+NODE_PATH=$build/node/node_modules xvfb-run -a -s '-screen 0 1280x1024x24' \
+    "${check_page[@]}" --shots "$build/firefox" --firefox || firefox_checks=$?
+if [ "$chromium_checks" -ne 0 ] || [ "$firefox_checks" -ne 0 ]; then
+    say "The page failed checks (above)"
+    exit 1
+fi
 
-say "Done: the page is in $site (scripts/run-web.sh serves it)"
+say "Done: the page is in $site (scripts/run-web.sh serves it), zipped in $build/refraction-lab-web.zip"

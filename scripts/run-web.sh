@@ -8,7 +8,7 @@ shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 site=build-web/site
 port=${PORT:-8080}
-if [ ! -f "$site/index.html" ] || [ ! -f "$site/refraction.wasm" ]; then
+if [ ! -f "$site/index.html" ] || [ ! -f "$site/sw.js" ]; then
     scripts/build-web.sh
 fi
 exec python3 scripts/serve-web.py "$site" "$port"

@@ -1,27 +1,48 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Serves a folder on 127.0.0.1 as a static web server set up for the lab does: with the
-WebAssembly MIME type, which browsers need to compile the program while it downloads, and with
-the precompressed copy NAME.gz of a file sent instead of NAME to a browser that accepts gzip.
+"""Serves a folder on 127.0.0.1 as a static web server set up for the lab does (README, "Hosting"):
+with the types of WebAssembly and of the web app manifest, with the precompressed copy NAME.br or
+NAME.gz of a file sent instead of NAME to a browser that accepts brotli or gzip, and with the
+program's files, whose names carry a digest of their contents, kept by browsers for a year while
+every other file is asked for again on each visit.
 Usage: serve-web.py <folder> <port> (0 for any free one; the address is printed)"""
 import functools
 import http.server
 import os
+import re
 import sys
+
+# NAME-DIGEST.js and NAME-DIGEST.wasm: the digest changes whenever the contents do.
+VERSIONED = re.compile(r"-[0-9a-f]{16}\.(js|wasm)$")
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".js": "text/javascript"}
+                      ".wasm": "application/wasm", ".js": "text/javascript",
+                      ".webmanifest": "application/manifest+json"}
+
+    def accepted_encodings(self):
+        return {part.split(";")[0].strip()
+                for part in self.headers.get("Accept-Encoding", "").split(",")}
+
+    def end_headers(self):
+        path = self.path.split("?")[0]
+        self.send_header("Cache-Control", "public, max-age=31536000, immutable"
+                         if VERSIONED.search(path) else "no-cache")
+        super().end_headers()
 
     def send_head(self):
         path = self.translate_path(self.path)
-        accepts_gzip = "gzip" in self.headers.get("Accept-Encoding", "")
-        if not accepts_gzip or os.path.isdir(path) or not os.path.isfile(path + ".gz"):
+        if os.path.isdir(path):
             return super().send_head()
-        body = open(path + ".gz", "rb")
+        for encoding, suffix in (("br", ".br"), ("gzip", ".gz")):
+            if encoding in self.accepted_encodings() and os.path.isfile(path + suffix):
+                break
+        else:
+            return super().send_head()
+        body = open(path + suffix, "rb")
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
-        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Encoding", encoding)
         self.send_header("Content-Length", str(os.fstat(body.fileno()).st_size))
         self.send_header("Vary", "Accept-Encoding")
         self.end_headers()

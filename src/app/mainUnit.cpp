@@ -71,8 +71,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     for (QWidget* opaqueLabel : {Label5, Label6, Label11, Lbl_otv})
         setBackground(opaqueLabel, kButtonFace);
     // No edit limits the length of its text; by default Qt's would stop at 32767 characters.
-    for (QLineEdit* edit : findChildren<QLineEdit*>())
+    // Every edit holds a number: the keyboard of a touch device offers digits and the decimal
+    // sign for it.
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
         edit->setMaxLength(std::numeric_limits<int>::max());
+        edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    }
     for (QWidget* silverLabel : {Label13, Label14, Label15, Label16})
         setTextColor(silverLabel, kSilver);
     // Of the two side buttons only the selected one is a tab stop, as in a classic radio group.

@@ -4,7 +4,8 @@
 #pragma once
 
 // kDesktopIconSizes: the sides in pixels of the icons in hicolor/, one file "<side>x<side>.png"
-// each, kept with the installation's list of them.
+// each, kept with the installation's list of them; kWebIconSizes: those of the icons in web/,
+// "icon-<side>.png", for the web page's manifest.
 #include "shared_values.h"
 
 #include <QByteArray>

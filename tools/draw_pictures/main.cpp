@@ -4,7 +4,8 @@
 // Each picture is written at the scale 1 as "<name>.png" and at 2 as "<name>@2x.png" for displays
 // scaled above 1. The pictures with words are drawn in every language of words/: the Russian ones
 // beside the others, those of another language into i18n/<code>/. The window icon is also drawn
-// in the sizes a desktop asks for, into hicolor/, and as icon.ico.
+// in the sizes a desktop asks for, into hicolor/, in those of the web page's manifest, into web/,
+// and as icon.ico.
 
 #include "icon.h"
 #include "pictures.h"
@@ -104,6 +105,14 @@ int main(int argc, char* argv[]) {
     }
     for (const int side : kDesktopIconSizes) {
         if (!save(drawIconOfSide(side), folder.filePath(QString("hicolor/%1x%1.png").arg(side))))
+            return 1;
+    }
+    if (!folder.exists("web") && !folder.mkdir("web")) {
+        err << "cannot make " << folder.filePath("web") << '\n';
+        return 1;
+    }
+    for (const int side : kWebIconSizes) {
+        if (!save(drawIconOfSide(side), folder.filePath(QString("web/icon-%1.png").arg(side))))
             return 1;
     }
     QFile ico(folder.filePath("icon.ico"));

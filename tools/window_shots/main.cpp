@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's side of the web page's browser checks. The window goes through the same steps
-// as the browser checks take with the real mouse and keyboard (web/check-page.mjs), and after
+// as the browser checks take with the real mouse and keyboard (web/check-page.cjs), and after
 // each step its picture at scale 1 is written as <step>.png. layout.json gives the checks the
-// window's controls (their rectangles in the window), the steps' names, the answer the worksheet
-// expects and the error box's texts.
+// window's size and controls (their rectangles in the window), the steps' names, the answer the
+// worksheet expects and the error box's texts.
 //
 //   window_shots <output-dir> [--language CODE]   the steps, in Russian or the language given
 //   window_shots <output-dir> --every-language    the three pages of each language, as
@@ -61,6 +61,12 @@ void type(QWidget* edit, const QString& characters) {
         QTest::keyClick(edit, character.toLatin1());
 }
 
+// From the title page of a window just made to the experiment page, as a student goes.
+void reachExperiment(TForm1& form) {
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+}
+
 QJsonObject rectangleIn(const QWidget& window, const QWidget* widget) {
     const QRect rect(widget->mapTo(&window, QPoint()), widget->size());
     return {{"x", rect.x()}, {"y", rect.y()}, {"width", rect.width()}, {"height", rect.height()}};
@@ -100,6 +106,8 @@ int drawEveryLanguage(const QDir& folder) {
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window is drawn with the fonts the web page carries, and no font of the machine's.
+    qputenv("FONTCONFIG_FILE", LAB_FONTS_CONF);
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const bool everyLanguage = arguments.size() == 3 && arguments[2] == u"--every-language";
@@ -188,9 +196,34 @@ int main(int argc, char* argv[]) {
     drag(form.Img_n1, 10);
     shots.take(QStringLiteral("recovered"));
 
+    // Two short walks in windows of their own, which the browser checks take at other scales
+    // and on touch devices: the angle stepped by a key, and the answer typed on a tablet.
+    TForm1 stepped;
+    stepped.show();
+    reachExperiment(stepped);
+    QTest::mouseClick(stepped.Ed_ugol, Qt::LeftButton);
+    QTest::keyClick(stepped.Ed_ugol, Qt::Key_PageUp);
+    Shots(stepped, folder).take(QStringLiteral("stepped"));
+    TForm1 tablet;
+    tablet.show();
+    reachExperiment(tablet);
+    const QString tabletTyped = QStringLiteral("1.00");
+    QTest::mouseClick(tablet.Ed_res, Qt::LeftButton);
+    type(tablet.Ed_res, tabletTyped);
+    const QString tabletAnswer = tablet.Ed_res->text();
+    QTest::mouseClick(tablet.Button6, Qt::LeftButton);
+    Shots(tablet, folder).take(QStringLiteral("tablet-right"));
+
     const QJsonObject layout{
-        {"controls", controls},       {"steps", shots.steps()},       {"rightAnswer", rightAnswer},
-        {"wrongAnswer", wrongAnswer}, {"errorCaption", errorCaption}, {"errorText", errorText},
+        {"window", QJsonObject{{"width", form.width()}, {"height", form.height()}}},
+        {"controls", controls},
+        {"steps", shots.steps()},
+        {"rightAnswer", rightAnswer},
+        {"wrongAnswer", wrongAnswer},
+        {"errorCaption", errorCaption},
+        {"errorText", errorText},
+        {"tabletTyped", tabletTyped},
+        {"tabletAnswer", tabletAnswer},
     };
     QFile file(folder.filePath(QStringLiteral("layout.json")));
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(layout).toJson()) < 0) {

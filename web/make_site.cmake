@@ -1,0 +1,87 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Writes the web page of a program built for WebAssembly as a static site, and the site as one
+# zip file. Run by the build (web/CMakeLists.txt) as
+#   cmake -D NAME=VALUE ... -P make_site.cmake
+# with PROGRAM (the program's name), PROGRAM_DIR (its NAME.js and NAME.wasm, and the language
+# packs lang/CODE.rcc where it has any), SITE_DIR, ZIP,
+# SOURCE_DIR (web/), ICONS (the icons, separated by "|"), WINDOW_WIDTH, WINDOW_HEIGHT, GZIP and
+# BROTLI (the compressors).
+#
+# The program's files are named after a digest of their contents (NAME-DIGEST.js and .wasm), so
+# that a server and a browser may keep them as long as they like; the page, its manifest and
+# its service worker keep their names. The service worker's version is a digest of every file of
+# the site. Beside the program's files lie copies compressed with gzip and brotli, for servers
+# that send them to browsers accepting them.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(variable PROGRAM PROGRAM_DIR SITE_DIR ZIP SOURCE_DIR ICONS WINDOW_WIDTH WINDOW_HEIGHT GZIP
+                 BROTLI)
+    if(NOT DEFINED ${variable})
+        message(FATAL_ERROR "make_site.cmake: ${variable} is not given")
+    endif()
+endforeach()
+
+set(staging ${SITE_DIR}.new)
+file(REMOVE_RECURSE ${staging})
+file(MAKE_DIRECTORY ${staging})
+
+file(SHA256 ${PROGRAM_DIR}/${PROGRAM}.js js_digest)
+file(SHA256 ${PROGRAM_DIR}/${PROGRAM}.wasm wasm_digest)
+string(SHA256 program_digest "${js_digest} ${wasm_digest}")
+string(SUBSTRING ${program_digest} 0 16 program_digest)
+set(LAB_WEB_PROGRAM_JS ${PROGRAM}-${program_digest}.js)
+set(LAB_WEB_PROGRAM_WASM ${PROGRAM}-${program_digest}.wasm)
+file(COPY_FILE ${PROGRAM_DIR}/${PROGRAM}.js ${staging}/${LAB_WEB_PROGRAM_JS})
+file(COPY_FILE ${PROGRAM_DIR}/${PROGRAM}.wasm ${staging}/${LAB_WEB_PROGRAM_WASM})
+file(SIZE ${PROGRAM_DIR}/${PROGRAM}.wasm LAB_WEB_PROGRAM_WASM_BYTES)
+
+set(LAB_WINDOW_WIDTH ${WINDOW_WIDTH})
+set(LAB_WINDOW_HEIGHT ${WINDOW_HEIGHT})
+configure_file(${SOURCE_DIR}/index.html.in ${staging}/index.html @ONLY)
+file(COPY_FILE ${SOURCE_DIR}/manifest.webmanifest ${staging}/manifest.webmanifest)
+string(REPLACE "|" ";" icons "${ICONS}")
+foreach(icon IN LISTS icons)
+    get_filename_component(name ${icon} NAME)
+    file(COPY_FILE ${icon} ${staging}/${name})
+endforeach()
+
+# The language packs, fetched by the page for its language only.
+file(GLOB packs ${PROGRAM_DIR}/lang/*.rcc)
+if(packs)
+    file(COPY ${packs} DESTINATION ${staging}/lang)
+endif()
+
+# What the service worker keeps from the start: the page as the folder's address, and every file
+# beside it; the language packs once they are used. The version covers them all.
+file(GLOB_RECURSE site_files LIST_DIRECTORIES false RELATIVE ${staging} ${staging}/*)
+list(SORT site_files)
+set(versioned "")
+set(kept "\"./\"")
+foreach(file IN LISTS site_files)
+    file(SHA256 ${staging}/${file} digest)
+    string(APPEND versioned "${file} ${digest}\n")
+    if(NOT file STREQUAL "index.html" AND NOT file MATCHES "^lang/")
+        string(APPEND kept ", \"${file}\"")
+    endif()
+endforeach()
+string(SHA256 LAB_WEB_SITE_VERSION "${versioned}")
+string(SUBSTRING ${LAB_WEB_SITE_VERSION} 0 16 LAB_WEB_SITE_VERSION)
+set(LAB_WEB_SITE_FILES "${kept}")
+configure_file(${SOURCE_DIR}/sw.js.in ${staging}/sw.js @ONLY)
+
+file(GLOB staged_packs RELATIVE ${staging} ${staging}/lang/*.rcc)
+foreach(file ${LAB_WEB_PROGRAM_JS} ${LAB_WEB_PROGRAM_WASM} ${staged_packs})
+    execute_process(COMMAND ${GZIP} -9 -n -k ${file} WORKING_DIRECTORY ${staging}
+        COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${BROTLI} -q 11 -k ${file} WORKING_DIRECTORY ${staging}
+        COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+
+file(REMOVE_RECURSE ${SITE_DIR})
+file(RENAME ${staging} ${SITE_DIR})
+
+# The whole site in one file, for a teacher to unpack on any static web server.
+file(GLOB zipped LIST_DIRECTORIES true RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
+file(REMOVE ${ZIP})
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip -- ${zipped}
+    WORKING_DIRECTORY ${SITE_DIR} COMMAND_ERROR_IS_FATAL ANY)
