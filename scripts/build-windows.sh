@@ -167,9 +167,10 @@ check_installed_lab() {
         echo "The installer left no $installed or no shortcut to it" >&2
         return 1
     fi
-    # The lab's window, by its title, must appear on a virtual display within a minute.
+    # The lab's window, by its Russian title, must appear on a virtual display within a minute,
+    # whatever language Wine's desktop speaks.
     if ! xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
-        "$1" "$2" &
+        "$1" "$2" --language ru &
         lab=$!
         timeout 60 xdotool search --sync --onlyvisible --name "Измерение показателя преломления" \
             >/dev/null
