@@ -2,12 +2,14 @@
 // Checks the lab's web page in a browser with real mouse, keyboard and touch events, against the
 // desktop's window drawn by tools/window_shots through the same steps, and measures it.
 //   node check-page.cjs --site DIR --bench-site DIR --desktop DIR --desktop-languages DIR
-//                       --shots DIR --assets DIR [--desktop-drag-us N] [--browser PATH] [--firefox]
+//                       --shots DIR --assets DIR [--desktop-drag-us N] [--browser PATH]
+//                       [--firefox | --measure-only]
 // --desktop-languages holds the desktop's pages in each language (window_shots --every-language).
 // In Chromium (the default, headless) every check runs; with --firefox (Firefox under a display,
 // through WebDriver BiDi) the mouse and keyboard checks do, which need nothing of Chromium's own
-// protocol. Prints one line per check, a summary line "N passed, N failed" and, in Chromium, the
-// measurements; exits with 1 when a check failed.
+// protocol; with --measure-only none, only the measurements. Prints one line per check, a
+// summary line "N passed, N failed" and, in Chromium, the measurements; exits with 1 when a
+// check failed.
 "use strict";
 const childProcess = require("child_process");
 const fs = require("fs");
@@ -16,10 +18,10 @@ const path = require("path");
 const { PNG } = require("pngjs");
 const puppeteer = require("puppeteer-core");
 
-const options = { firefox: false };
+const options = { firefox: false, "measure-only": false };
 for (let i = 2; i < process.argv.length; ++i) {
   const name = process.argv[i].replace(/^--/, "");
-  if (name === "firefox") options.firefox = true;
+  if (name === "firefox" || name === "measure-only") options[name] = true;
   else options[name] = process.argv[++i];
 }
 for (const required of ["site", "bench-site", "desktop", "desktop-languages", "shots", "assets"])
@@ -165,6 +167,19 @@ function instrumentPage() {
   }).observe(document, { subtree: true, childList: true, characterData: true, attributes: true });
 }
 
+// Sets a page's viewport. With the viewport puppeteer asks Firefox for a screen orientation,
+// which Firefox ESR 140 (Debian 12's without its security updates) does not know: it sets the
+// viewport all the same.
+async function setViewport(page, viewport) {
+  try {
+    await page.setViewport(viewport);
+  } catch (error) {
+    if (!options.firefox || !/setScreenOrientationOverride/.test(String(error))) throw error;
+    await page.waitForFunction((width, height) => innerWidth === width && innerHeight === height,
+      { timeout: 10000 }, viewport.width, viewport.height);
+  }
+}
+
 // A page of its own browser context (no cache, cookies or service worker of another's) with
 // the given viewport; a touch device's with `touch`, telling the page `userAgent` and
 // `platform`, and the browser's languages `acceptLanguage` (Chromium only).
@@ -172,7 +187,7 @@ async function newPage(browser, { width = 1280, height = 800, deviceScaleFactor 
                                   touch = false, userAgent, platform, acceptLanguage } = {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  await page.setViewport({ width, height, deviceScaleFactor, hasTouch: touch });
+  await setViewport(page, { width, height, deviceScaleFactor, hasTouch: touch });
   if (userAgent || acceptLanguage) {
     const session = await page.createCDPSession();
     await session.send("Emulation.setUserAgentOverride",
@@ -913,8 +928,9 @@ async function run(name, body) {
     : await puppeteer.launch({ executablePath: options.browser || "/usr/bin/chromium",
         headless: true, args: chromiumFlags, userDataDir: profile });
   console.log(`browser: ${await browser.version()}`);
-  await run("the mouse and keyboard checks", () => mouseAndKeyboardChecks(browser, site.url));
-  if (!options.firefox) {
+  if (!options["measure-only"])
+    await run("the mouse and keyboard checks", () => mouseAndKeyboardChecks(browser, site.url));
+  if (!options.firefox && !options["measure-only"]) {
     await run("the viewport checks", () => viewportChecks(browser, site.url));
     await run("the checks at a device pixel ratio of 2",
       () => pixelRatio2Checks(browser, site.url));
