@@ -28,6 +28,8 @@ find_program(LAB_PYFTSUBSET pyftsubset)
 
 function(lab_carry_fonts target)
     set(carried)
+    # Not every generator makes a custom command's output folder.
+    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/carried_fonts)
     foreach(font IN LISTS LAB_CARRIED_FONTS)
         get_filename_component(name ${font} NAME)
         if(LAB_PYFTSUBSET)
