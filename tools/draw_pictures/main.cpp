@@ -77,6 +77,12 @@ int main(int argc, char* argv[]) {
         err << "cannot write " << path << '\n';
         return false;
     };
+    const auto makeFolder = [&](const QString& path) {
+        if (folder.mkpath(path))
+            return true;
+        err << "cannot make " << folder.filePath(path) << '\n';
+        return false;
+    };
     for (const Picture& picture : kPictures) {
         const QString name = QString::fromLatin1(picture.name);
         if (!save(picture.draw(1), folder.filePath(name + ".png")) ||
@@ -87,10 +93,8 @@ int main(int argc, char* argv[]) {
     for (const QString& language : pictureLanguages()) {
         const PictureWords words = readPictureWords(language);
         const QString into = language == kSourceLanguage ? "." : "i18n/" + language;
-        if (!folder.mkpath(into)) {
-            err << "cannot make " << folder.filePath(into) << '\n';
+        if (!makeFolder(into))
             return 1;
-        }
         const QDir languageFolder(folder.filePath(into));
         for (const int scale : {1, 2}) {
             const QString suffix = scale == 1 ? ".png" : "@2x.png";
@@ -99,17 +103,12 @@ int main(int argc, char* argv[]) {
                 return 1;
         }
     }
-    if (!folder.exists("hicolor") && !folder.mkdir("hicolor")) {
-        err << "cannot make " << folder.filePath("hicolor") << '\n';
+    // The icon in the desktop's sizes and in the web page manifest's.
+    if (!makeFolder("hicolor") || !makeFolder("web"))
         return 1;
-    }
     for (const int side : kDesktopIconSizes) {
         if (!save(drawIconOfSide(side), folder.filePath(QString("hicolor/%1x%1.png").arg(side))))
             return 1;
-    }
-    if (!folder.exists("web") && !folder.mkdir("web")) {
-        err << "cannot make " << folder.filePath("web") << '\n';
-        return 1;
     }
     for (const int side : kWebIconSizes) {
         if (!save(drawIconOfSide(side), folder.filePath(QString("web/icon-%1.png").arg(side))))
