@@ -6,9 +6,7 @@
 # log for the new angle and for the verdict. Slow and timing-bound, so not part of the tests.
 #   usage: scripts/check-screen-reader.sh [PROGRAM]
 # Without PROGRAM it builds the lab in build/ (scripts/build-lab.sh) and runs that.
-set -euo pipefail
-# Commands in "$( … )" stop the script on failure too.
-shopt -s inherit_errexit
+source "$(dirname "$0")/strict.sh"
 cd "$(dirname "$0")/.."
 if [ $# -eq 0 ] && [ -z "${LAB_SCREEN_READER_SESSION:-}" ]; then
     scripts/build-lab.sh build
