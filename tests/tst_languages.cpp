@@ -169,7 +169,7 @@ void LanguagesTest::chosenLanguageIsSpoken_data() {
                         << "  Вимірювання показника заломлення";
     QTest::newRow("be") << QStringList{"be"} << "Праверыць"
                         << "&Undo"
-                        << "  Вымярэнне паказчыка пераламлення";
+                        << "  Вымярэнне паказчыка праламлення";
     QTest::newRow("kk") << QStringList{"kk"} << "Тексеру"
                         << "&Undo"
                         << "  Сыну көрсеткішін өлшеу";
