@@ -18,7 +18,7 @@
 </source>
         <extracomment>The answer to --help. Keep the option names and the layout of the columns; %1 is the list of language codes. ПАРАМЕТР is &quot;option&quot;, КОД &quot;code&quot;, ИМЯ &quot;name&quot;.</extracomment>
         <translation>Aufruf: refraction [OPTION…]
-Virtueller Laborversuch „Bestimmung der Brechzahl“.
+Virtueller Schülerversuch „Bestimmung der Brechzahl“.
 
   -h, --help           diese Hilfe zeigen und beenden
       --version        die Version des Programms zeigen und beenden
@@ -34,7 +34,7 @@ und -style NAME.
         <source>refraction: языка «%1» в лабораторной работе нет; есть %2
 </source>
         <extracomment>On standard error for --language with a code of a language the lab does not speak; %1 is that code as typed, %2 the list of the codes it knows.</extracomment>
-        <translation>refraction: Die Sprache „%1“ gibt es im Laborversuch nicht; vorhanden: %2
+        <translation>refraction: Die Sprache „%1“ gibt es im Schülerversuch nicht; vorhanden: %2
 </translation>
     </message>
     <message>
@@ -60,8 +60,8 @@ und -style NAME.
     <message>
         <source>Лабораторная работа</source>
         <extracomment>Title page, over the title picture. The kind of school work: a practical the students carry out themselves, in the word the schools of the language use.</extracomment>
-        <translatorcomment>Versuch: an experiment done by the pupils in a lab session.</translatorcomment>
-        <translation>Laborversuch</translation>
+        <translatorcomment>Schülerversuch: an experiment the pupils carry out themselves, as against the teacher&apos;s Demonstrationsversuch; German schools&apos; word for this kind of lab session.</translatorcomment>
+        <translation>Schülerversuch</translation>
     </message>
     <message>
         <source>В проекте использован  материал образовательных ресурсов</source>
