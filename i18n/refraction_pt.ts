@@ -76,14 +76,14 @@ e -style NOME.
     <message>
         <source>Соломинка в стакане с водой кажется надломленной</source>
         <extracomment>Screen readers&apos; name of the photograph on the title page.</extracomment>
-        <translatorcomment>palhinha (Portugal) is canudo in Brazil.</translatorcomment>
-        <translation>Uma palhinha num copo de água parece quebrada</translation>
+        <translatorcomment>Brazilian Portuguese throughout, as Qt&apos;s own texts (qtbase_pt_BR): canudo, not palhinha; em um, not num.</translatorcomment>
+        <translation>Um canudo em um copo com água parece quebrado</translation>
     </message>
     <message>
         <source>Эксперимент</source>
         <extracomment>Button that shows the experiment page.</extracomment>
-        <translatorcomment>Experiência: the word of both Portugal and Brazil (Brazil also says experimento).</translatorcomment>
-        <translation>Experiência</translation>
+        <translatorcomment>Experimento, the word of Brazilian school physics (Portugal says experiência).</translatorcomment>
+        <translation>Experimento</translation>
     </message>
     <message>
         <source>Калькулятор</source>
@@ -209,7 +209,8 @@ refração</translation>
     <message>
         <source>Сброс</source>
         <extracomment>The check button after a check: a press clears the verdict and the shown answer, nothing else (the worksheet and the sliders stay). Use a word for clearing, not one for starting over.</extracomment>
-        <translation>Reiniciar</translation>
+        <translatorcomment>Limpar: the press clears only the verdict and the answer shown; the worksheet and the sliders stay, so not Reiniciar.</translatorcomment>
+        <translation>Limpar</translation>
     </message>
 </context>
 <context>
