@@ -55,7 +55,7 @@ Qt бағдарламаларының жалпы параметрлерін де
     <message>
         <source>Ход работы</source>
         <extracomment>Button and title of the page with the written procedure of the lab work. The buttons are narrow: about 110 pixels of text.</extracomment>
-        <translatorcomment>«Жұмыс барысы» (115 px) does not fit the button (112 px); «реті» as in the heading «Жұмысты орындау реті» of lab sheets.</translatorcomment>
+        <translatorcomment>«Жұмыс барысы» (115 px) does not fit the button (112 px); «Жұмыс реті», as in the heading «Жұмысты орындау реті» of lab sheets, and the procedure page is headed the same.</translatorcomment>
         <translation>Жұмыс реті</translation>
     </message>
     <message>
@@ -208,7 +208,8 @@ Qt бағдарламаларының жалпы параметрлерін де
     <message>
         <source>Сброс</source>
         <extracomment>The check button after a check: a press clears the verdict and the shown answer, nothing else (the worksheet and the sliders stay). Use a word for clearing, not one for starting over.</extracomment>
-        <translation>Қайтару</translation>
+        <translatorcomment>Тазарту (clear): the press clears only the verdict and the answer shown; the worksheet and the sliders stay, so not Қайтару.</translatorcomment>
+        <translation>Тазарту</translation>
     </message>
 </context>
 <context>
