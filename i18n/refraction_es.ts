@@ -60,6 +60,7 @@ NOMBRE y -style NOMBRE.
     <message>
         <source>Лабораторная работа</source>
         <extracomment>Title page, over the title picture. The kind of school work: a practical the students carry out themselves, in the word the schools of the language use.</extracomment>
+        <translatorcomment>Práctica de laboratorio: the school practical, as Spanish curricula call it.</translatorcomment>
         <translation>Práctica de laboratorio</translation>
     </message>
     <message>
@@ -75,6 +76,7 @@ NOMBRE y -style NOMBRE.
     <message>
         <source>Соломинка в стакане с водой кажется надломленной</source>
         <extracomment>Screen readers&apos; name of the photograph on the title page.</extracomment>
+        <translatorcomment>Pajita, the word of Spain, as the rest of the texts (the decimal comma, Comprobar).</translatorcomment>
         <translation>Una pajita en un vaso de agua parece quebrada</translation>
     </message>
     <message>
@@ -206,7 +208,8 @@ refracción</translation>
     <message>
         <source>Сброс</source>
         <extracomment>The check button after a check: a press clears the verdict and the shown answer, nothing else (the worksheet and the sliders stay). Use a word for clearing, not one for starting over.</extracomment>
-        <translation>Reiniciar</translation>
+        <translatorcomment>Borrar: the press clears only the verdict and the answer shown; the worksheet and the sliders stay, so not Reiniciar.</translatorcomment>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>

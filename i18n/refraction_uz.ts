@@ -41,7 +41,7 @@ va -style NOM.
         <source>refraction: после --language нужен код языка: %1
 </source>
         <extracomment>On standard error for --language at the end of the command line, without a code; %1 is the list of the codes.</extracomment>
-        <translation>refraction: --language dan keyin til kodi kerak: %1
+        <translation>refraction: --language parametridan keyin til kodi kerak: %1
 </translation>
     </message>
 </context>
@@ -208,7 +208,8 @@ koʻrsatkichi</translation>
     <message>
         <source>Сброс</source>
         <extracomment>The check button after a check: a press clears the verdict and the shown answer, nothing else (the worksheet and the sliders stay). Use a word for clearing, not one for starting over.</extracomment>
-        <translation>Qaytarish</translation>
+        <translatorcomment>Tozalash (clear): the press clears only the verdict and the answer shown; the worksheet and the sliders stay, so not Qaytarish.</translatorcomment>
+        <translation>Tozalash</translation>
     </message>
 </context>
 <context>
