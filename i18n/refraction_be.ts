@@ -18,7 +18,7 @@
 </source>
         <extracomment>The answer to --help. Keep the option names and the layout of the columns; %1 is the list of language codes. ПАРАМЕТР is &quot;option&quot;, КОД &quot;code&quot;, ИМЯ &quot;name&quot;.</extracomment>
         <translation>Выкарыстанне: refraction [ПАРАМЕТР…]
-Віртуальная лабараторная работа «Вымярэнне паказчыка пераламлення».
+Віртуальная лабараторная работа «Вымярэнне паказчыка праламлення».
 
   -h, --help           паказаць гэтую даведку і выйсці
       --version        паказаць версію праграмы і выйсці
@@ -50,7 +50,8 @@
     <message>
         <source>  Измерение показателя преломления</source>
         <extracomment>The window title: keep the two leading blanks.</extracomment>
-        <translation>  Вымярэнне паказчыка пераламлення</translation>
+        <translatorcomment>праламленне, паказчык праламлення: the words of Belarusian physics textbooks and of the Belarusian Wikipedia (Праламленне святла); пераламленне would be breaking in two.</translatorcomment>
+        <translation>  Вымярэнне паказчыка праламлення</translation>
     </message>
     <message>
         <source>Ход работы</source>
@@ -59,7 +60,7 @@
     </message>
     <message>
         <source>Лабораторная работа</source>
-        <extracomment>Title page, over the title picture. The kind of school work: a lab session.</extracomment>
+        <extracomment>Title page, over the title picture. The kind of school work: a practical the students carry out themselves, in the word the schools of the language use.</extracomment>
         <translation>Лабараторная работа</translation>
     </message>
     <message>
@@ -70,7 +71,7 @@
     <message>
         <source>Экспериментальное измерение показателя преломления</source>
         <extracomment>Screen readers&apos; name of the title picture: its two lines of words as one sentence.</extracomment>
-        <translation>Эксперыментальнае вымярэнне паказчыка пераламлення</translation>
+        <translation>Эксперыментальнае вымярэнне паказчыка праламлення</translation>
     </message>
     <message>
         <source>Соломинка в стакане с водой кажется надломленной</source>
@@ -104,7 +105,7 @@
     </message>
     <message>
         <source>Ползунок угла падения</source>
-        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the shared glossary&apos;s word for the sliders.</extracomment>
+        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the word the procedure page uses for the sliders.</extracomment>
         <translation>Паўзунок вугла падзення</translation>
     </message>
     <message>
@@ -125,11 +126,11 @@
     </message>
     <message>
         <source>Ползунок показателя преломления n1</source>
-        <translation>Паўзунок паказчыка пераламлення n1</translation>
+        <translation>Паўзунок паказчыка праламлення n1</translation>
     </message>
     <message>
         <source>Ползунок показателя преломления n2</source>
-        <translation>Паўзунок паказчыка пераламлення n2</translation>
+        <translation>Паўзунок паказчыка праламлення n2</translation>
     </message>
     <message>
         <source>угол падения</source>
@@ -144,14 +145,16 @@
     <message>
         <source>угол преломления</source>
         <extracomment>Worksheet row, right of the field for the angle β.</extracomment>
-        <translation>вугал пераламлення</translation>
+        <translatorcomment>вугал праламлення, as in the textbooks (not пераламлення).</translatorcomment>
+        <translation>вугал праламлення</translation>
     </message>
     <message>
         <source>показатель 
 преломления</source>
         <extracomment>Worksheet row, right of the field for n21 (the relative refractive index of the two media): at most two lines.</extracomment>
+        <translatorcomment>паказчык праламлення, as in the textbooks (not пераламлення).</translatorcomment>
         <translation>паказчык
-пераламлення</translation>
+праламлення</translation>
     </message>
     <message>
         <source>Правильный ответ</source>
@@ -160,7 +163,7 @@
     </message>
     <message>
         <source>Проверить</source>
-        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The procedure page names it: use the same word there.</extracomment>
         <translation>Праверыць</translation>
     </message>
     <message>
@@ -176,11 +179,11 @@
     <message>
         <source>Показатель преломления верхней среды n1</source>
         <extracomment>Screen readers&apos; name of the field for the refractive index of the upper medium.</extracomment>
-        <translation>Паказчык пераламлення верхняга асяроддзя n1</translation>
+        <translation>Паказчык праламлення верхняга асяроддзя n1</translation>
     </message>
     <message>
         <source>Показатель преломления нижней среды n2</source>
-        <translation>Паказчык пераламлення ніжняга асяроддзя n2</translation>
+        <translation>Паказчык праламлення ніжняга асяроддзя n2</translation>
     </message>
     <message>
         <source>Угол падения α</source>
@@ -188,7 +191,7 @@
     </message>
     <message>
         <source>Угол преломления β</source>
-        <translation>Вугал пераламлення β</translation>
+        <translation>Вугал праламлення β</translation>
     </message>
     <message>
         <source>Синус угла падения</source>
@@ -196,16 +199,16 @@
     </message>
     <message>
         <source>Синус угла преломления</source>
-        <translation>Сінус вугла пераламлення</translation>
+        <translation>Сінус вугла праламлення</translation>
     </message>
     <message>
         <source>Относительный показатель преломления n21</source>
         <extracomment>Screen readers&apos; name of the worksheet field for the relative refractive index n21 = n2 / n1.</extracomment>
-        <translation>Адносны паказчык пераламлення n21</translation>
+        <translation>Адносны паказчык праламлення n21</translation>
     </message>
     <message>
         <source>Сброс</source>
-        <extracomment>The check button after a check: a press clears the verdict and the shown answer. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <extracomment>The check button after a check: a press clears the verdict and the shown answer, nothing else (the worksheet and the sliders stay). Use a word for clearing, not one for starting over.</extracomment>
         <translation>Скінуць</translation>
     </message>
 </context>

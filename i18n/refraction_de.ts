@@ -18,7 +18,7 @@
 </source>
         <extracomment>The answer to --help. Keep the option names and the layout of the columns; %1 is the list of language codes. ПАРАМЕТР is &quot;option&quot;, КОД &quot;code&quot;, ИМЯ &quot;name&quot;.</extracomment>
         <translation>Aufruf: refraction [OPTION…]
-Virtueller Laborversuch „Bestimmung der Brechzahl“.
+Virtueller Schülerversuch „Bestimmung der Brechzahl“.
 
   -h, --help           diese Hilfe zeigen und beenden
       --version        die Version des Programms zeigen und beenden
@@ -34,7 +34,7 @@ und -style NAME.
         <source>refraction: языка «%1» в лабораторной работе нет; есть %2
 </source>
         <extracomment>On standard error for --language with a code of a language the lab does not speak; %1 is that code as typed, %2 the list of the codes it knows.</extracomment>
-        <translation>refraction: Die Sprache „%1“ gibt es im Laborversuch nicht; vorhanden: %2
+        <translation>refraction: Die Sprache „%1“ gibt es im Schülerversuch nicht; vorhanden: %2
 </translation>
     </message>
     <message>
@@ -59,9 +59,9 @@ und -style NAME.
     </message>
     <message>
         <source>Лабораторная работа</source>
-        <extracomment>Title page, over the title picture. The kind of school work: a lab session.</extracomment>
-        <translatorcomment>Versuch: an experiment done by the pupils in a lab session.</translatorcomment>
-        <translation>Laborversuch</translation>
+        <extracomment>Title page, over the title picture. The kind of school work: a practical the students carry out themselves, in the word the schools of the language use.</extracomment>
+        <translatorcomment>Schülerversuch: an experiment the pupils carry out themselves, as against the teacher&apos;s Demonstrationsversuch; German schools&apos; word for this kind of lab session.</translatorcomment>
+        <translation>Schülerversuch</translation>
     </message>
     <message>
         <source>В проекте использован  материал образовательных ресурсов</source>
@@ -106,7 +106,7 @@ und -style NAME.
     </message>
     <message>
         <source>Ползунок угла падения</source>
-        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the shared glossary&apos;s word for the sliders.</extracomment>
+        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the word the procedure page uses for the sliders.</extracomment>
         <translation>Schieberegler für den Einfallswinkel</translation>
     </message>
     <message>
@@ -162,7 +162,7 @@ und -style NAME.
     </message>
     <message>
         <source>Проверить</source>
-        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The procedure page names it: use the same word there.</extracomment>
         <translation>Prüfen</translation>
     </message>
     <message>
@@ -207,7 +207,7 @@ und -style NAME.
     </message>
     <message>
         <source>Сброс</source>
-        <extracomment>The check button after a check: a press clears the verdict and the shown answer. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <extracomment>The check button after a check: a press clears the verdict and the shown answer, nothing else (the worksheet and the sliders stay). Use a word for clearing, not one for starting over.</extracomment>
         <translation>Zurücksetzen</translation>
     </message>
 </context>

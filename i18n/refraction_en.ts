@@ -18,7 +18,7 @@
 </source>
         <extracomment>The answer to --help. Keep the option names and the layout of the columns; %1 is the list of language codes. ПАРАМЕТР is &quot;option&quot;, КОД &quot;code&quot;, ИМЯ &quot;name&quot;.</extracomment>
         <translation>Usage: refraction [OPTION…]
-Virtual lab work &quot;Measuring the refractive index&quot;.
+Virtual practical ‘Measuring the refractive index’.
 
   -h, --help           show this help and exit
       --version        show the program&apos;s version and exit
@@ -34,7 +34,7 @@ and -style NAME.
         <source>refraction: языка «%1» в лабораторной работе нет; есть %2
 </source>
         <extracomment>On standard error for --language with a code of a language the lab does not speak; %1 is that code as typed, %2 the list of the codes it knows.</extracomment>
-        <translation>refraction: unknown language &quot;%1&quot;; the lab speaks %2
+        <translation>refraction: unknown language ‘%1’; the lab speaks %2
 </translation>
     </message>
     <message>
@@ -59,8 +59,9 @@ and -style NAME.
     </message>
     <message>
         <source>Лабораторная работа</source>
-        <extracomment>Title page, over the title picture. The kind of school work: a lab session.</extracomment>
-        <translation>Laboratory work</translation>
+        <extracomment>Title page, over the title picture. The kind of school work: a practical the students carry out themselves, in the word the schools of the language use.</extracomment>
+        <translatorcomment>British English throughout (disc, centre; single quotation marks). Practical: what British schools call an experiment the students do and write up themselves; not the calque Laboratory work.</translatorcomment>
+        <translation>Practical</translation>
     </message>
     <message>
         <source>В проекте использован  материал образовательных ресурсов</source>
@@ -75,7 +76,8 @@ and -style NAME.
     <message>
         <source>Соломинка в стакане с водой кажется надломленной</source>
         <extracomment>Screen readers&apos; name of the photograph on the title page.</extracomment>
-        <translation>A straw in a glass of water looks broken</translation>
+        <translatorcomment>Looks bent, as English physics lessons describe it.</translatorcomment>
+        <translation>A straw in a glass of water looks bent</translation>
     </message>
     <message>
         <source>Эксперимент</source>
@@ -105,7 +107,7 @@ and -style NAME.
     </message>
     <message>
         <source>Ползунок угла падения</source>
-        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the shared glossary&apos;s word for the sliders.</extracomment>
+        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the word the procedure page uses for the sliders.</extracomment>
         <translation>Angle of incidence slider</translation>
     </message>
     <message>
@@ -160,7 +162,7 @@ index</translation>
     </message>
     <message>
         <source>Проверить</source>
-        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The procedure page names it: use the same word there.</extracomment>
         <translation>Check</translation>
     </message>
     <message>
@@ -205,7 +207,8 @@ index</translation>
     </message>
     <message>
         <source>Сброс</source>
-        <extracomment>The check button after a check: a press clears the verdict and the shown answer. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <extracomment>The check button after a check: a press clears the verdict and the shown answer, nothing else (the worksheet and the sliders stay). Use a word for clearing, not one for starting over.</extracomment>
+        <translatorcomment>Reset clears only the verdict and the answer shown; the worksheet and the sliders stay.</translatorcomment>
         <translation>Reset</translation>
     </message>
 </context>

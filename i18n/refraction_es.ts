@@ -59,7 +59,8 @@ NOMBRE y -style NOMBRE.
     </message>
     <message>
         <source>Лабораторная работа</source>
-        <extracomment>Title page, over the title picture. The kind of school work: a lab session.</extracomment>
+        <extracomment>Title page, over the title picture. The kind of school work: a practical the students carry out themselves, in the word the schools of the language use.</extracomment>
+        <translatorcomment>Práctica de laboratorio: the school practical, as Spanish curricula call it.</translatorcomment>
         <translation>Práctica de laboratorio</translation>
     </message>
     <message>
@@ -75,6 +76,7 @@ NOMBRE y -style NOMBRE.
     <message>
         <source>Соломинка в стакане с водой кажется надломленной</source>
         <extracomment>Screen readers&apos; name of the photograph on the title page.</extracomment>
+        <translatorcomment>Pajita, the word of Spain, as the rest of the texts (the decimal comma, Comprobar).</translatorcomment>
         <translation>Una pajita en un vaso de agua parece quebrada</translation>
     </message>
     <message>
@@ -104,7 +106,7 @@ NOMBRE y -style NOMBRE.
     </message>
     <message>
         <source>Ползунок угла падения</source>
-        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the shared glossary&apos;s word for the sliders.</extracomment>
+        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the word the procedure page uses for the sliders.</extracomment>
         <translation>Cursor del ángulo de incidencia</translation>
     </message>
     <message>
@@ -160,7 +162,7 @@ refracción</translation>
     </message>
     <message>
         <source>Проверить</source>
-        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The procedure page names it: use the same word there.</extracomment>
         <translation>Comprobar</translation>
     </message>
     <message>
@@ -205,8 +207,9 @@ refracción</translation>
     </message>
     <message>
         <source>Сброс</source>
-        <extracomment>The check button after a check: a press clears the verdict and the shown answer. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
-        <translation>Reiniciar</translation>
+        <extracomment>The check button after a check: a press clears the verdict and the shown answer, nothing else (the worksheet and the sliders stay). Use a word for clearing, not one for starting over.</extracomment>
+        <translatorcomment>Borrar: the press clears only the verdict and the answer shown; the worksheet and the sliders stay, so not Reiniciar.</translatorcomment>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>

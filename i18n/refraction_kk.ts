@@ -55,12 +55,12 @@ Qt бағдарламаларының жалпы параметрлерін де
     <message>
         <source>Ход работы</source>
         <extracomment>Button and title of the page with the written procedure of the lab work. The buttons are narrow: about 110 pixels of text.</extracomment>
-        <translatorcomment>«Жұмыс барысы» (115 px) does not fit the button (112 px); «реті» as in the heading «Жұмысты орындау реті» of lab sheets.</translatorcomment>
+        <translatorcomment>«Жұмыс барысы» (115 px) does not fit the button (112 px); «Жұмыс реті», as in the heading «Жұмысты орындау реті» of lab sheets, and the procedure page is headed the same.</translatorcomment>
         <translation>Жұмыс реті</translation>
     </message>
     <message>
         <source>Лабораторная работа</source>
-        <extracomment>Title page, over the title picture. The kind of school work: a lab session.</extracomment>
+        <extracomment>Title page, over the title picture. The kind of school work: a practical the students carry out themselves, in the word the schools of the language use.</extracomment>
         <translation>Зертханалық жұмыс</translation>
     </message>
     <message>
@@ -106,7 +106,7 @@ Qt бағдарламаларының жалпы параметрлерін де
     </message>
     <message>
         <source>Ползунок угла падения</source>
-        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the shared glossary&apos;s word for the sliders.</extracomment>
+        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the word the procedure page uses for the sliders.</extracomment>
         <translation>Түсу бұрышының жүгірткісі</translation>
     </message>
     <message>
@@ -162,7 +162,7 @@ Qt бағдарламаларының жалпы параметрлерін де
     </message>
     <message>
         <source>Проверить</source>
-        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The procedure page names it: use the same word there.</extracomment>
         <translation>Тексеру</translation>
     </message>
     <message>
@@ -207,8 +207,9 @@ Qt бағдарламаларының жалпы параметрлерін де
     </message>
     <message>
         <source>Сброс</source>
-        <extracomment>The check button after a check: a press clears the verdict and the shown answer. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
-        <translation>Қайтару</translation>
+        <extracomment>The check button after a check: a press clears the verdict and the shown answer, nothing else (the worksheet and the sliders stay). Use a word for clearing, not one for starting over.</extracomment>
+        <translatorcomment>Тазарту (clear): the press clears only the verdict and the answer shown; the worksheet and the sliders stay, so not Қайтару.</translatorcomment>
+        <translation>Тазарту</translation>
     </message>
 </context>
 <context>

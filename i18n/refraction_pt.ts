@@ -59,7 +59,7 @@ e -style NOME.
     </message>
     <message>
         <source>Лабораторная работа</source>
-        <extracomment>Title page, over the title picture. The kind of school work: a lab session.</extracomment>
+        <extracomment>Title page, over the title picture. The kind of school work: a practical the students carry out themselves, in the word the schools of the language use.</extracomment>
         <translatorcomment>Atividade experimental: the term of school curricula in Portugal and Brazil.</translatorcomment>
         <translation>Atividade experimental</translation>
     </message>
@@ -76,14 +76,14 @@ e -style NOME.
     <message>
         <source>Соломинка в стакане с водой кажется надломленной</source>
         <extracomment>Screen readers&apos; name of the photograph on the title page.</extracomment>
-        <translatorcomment>palhinha (Portugal) is canudo in Brazil.</translatorcomment>
-        <translation>Uma palhinha num copo de água parece quebrada</translation>
+        <translatorcomment>Brazilian Portuguese throughout, as Qt&apos;s own texts (qtbase_pt_BR): canudo, not palhinha; em um, not num.</translatorcomment>
+        <translation>Um canudo em um copo com água parece quebrado</translation>
     </message>
     <message>
         <source>Эксперимент</source>
         <extracomment>Button that shows the experiment page.</extracomment>
-        <translatorcomment>Experiência: the word of both Portugal and Brazil (Brazil also says experimento).</translatorcomment>
-        <translation>Experiência</translation>
+        <translatorcomment>Experimento, the word of Brazilian school physics (Portugal says experiência).</translatorcomment>
+        <translation>Experimento</translation>
     </message>
     <message>
         <source>Калькулятор</source>
@@ -107,7 +107,7 @@ e -style NOME.
     </message>
     <message>
         <source>Ползунок угла падения</source>
-        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the shared glossary&apos;s word for the sliders.</extracomment>
+        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the word the procedure page uses for the sliders.</extracomment>
         <translation>Cursor do ângulo de incidência</translation>
     </message>
     <message>
@@ -163,7 +163,7 @@ refração</translation>
     </message>
     <message>
         <source>Проверить</source>
-        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The procedure page names it: use the same word there.</extracomment>
         <translation>Verificar</translation>
     </message>
     <message>
@@ -208,8 +208,9 @@ refração</translation>
     </message>
     <message>
         <source>Сброс</source>
-        <extracomment>The check button after a check: a press clears the verdict and the shown answer. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
-        <translation>Reiniciar</translation>
+        <extracomment>The check button after a check: a press clears the verdict and the shown answer, nothing else (the worksheet and the sliders stay). Use a word for clearing, not one for starting over.</extracomment>
+        <translatorcomment>Limpar: the press clears only the verdict and the answer shown; the worksheet and the sliders stay, so not Reiniciar.</translatorcomment>
+        <translation>Limpar</translation>
     </message>
 </context>
 <context>

@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Лабораторная работа</source>
-        <extracomment>Title page, over the title picture. The kind of school work: a lab session.</extracomment>
+        <extracomment>Title page, over the title picture. The kind of school work: a practical the students carry out themselves, in the word the schools of the language use.</extracomment>
         <translation>Лабораторна робота</translation>
     </message>
     <message>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Ползунок угла падения</source>
-        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the shared glossary&apos;s word for the sliders.</extracomment>
+        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the word the procedure page uses for the sliders.</extracomment>
         <translation>Повзунок кута падіння</translation>
     </message>
     <message>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>Проверить</source>
-        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The procedure page names it: use the same word there.</extracomment>
         <translation>Перевірити</translation>
     </message>
     <message>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Сброс</source>
-        <extracomment>The check button after a check: a press clears the verdict and the shown answer. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <extracomment>The check button after a check: a press clears the verdict and the shown answer, nothing else (the worksheet and the sliders stay). Use a word for clearing, not one for starting over.</extracomment>
         <translation>Скинути</translation>
     </message>
 </context>

@@ -41,7 +41,7 @@ va -style NOM.
         <source>refraction: после --language нужен код языка: %1
 </source>
         <extracomment>On standard error for --language at the end of the command line, without a code; %1 is the list of the codes.</extracomment>
-        <translation>refraction: --language dan keyin til kodi kerak: %1
+        <translation>refraction: --language parametridan keyin til kodi kerak: %1
 </translation>
     </message>
 </context>
@@ -59,7 +59,7 @@ va -style NOM.
     </message>
     <message>
         <source>Лабораторная работа</source>
-        <extracomment>Title page, over the title picture. The kind of school work: a lab session.</extracomment>
+        <extracomment>Title page, over the title picture. The kind of school work: a practical the students carry out themselves, in the word the schools of the language use.</extracomment>
         <translation>Laboratoriya ishi</translation>
     </message>
     <message>
@@ -106,7 +106,7 @@ va -style NOM.
     </message>
     <message>
         <source>Ползунок угла падения</source>
-        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the shared glossary&apos;s word for the sliders.</extracomment>
+        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the word the procedure page uses for the sliders.</extracomment>
         <translation>Tushish burchagi surgichi</translation>
     </message>
     <message>
@@ -162,7 +162,7 @@ koʻrsatkichi</translation>
     </message>
     <message>
         <source>Проверить</source>
-        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The procedure page names it: use the same word there.</extracomment>
         <translation>Tekshirish</translation>
     </message>
     <message>
@@ -207,8 +207,9 @@ koʻrsatkichi</translation>
     </message>
     <message>
         <source>Сброс</source>
-        <extracomment>The check button after a check: a press clears the verdict and the shown answer. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
-        <translation>Qaytarish</translation>
+        <extracomment>The check button after a check: a press clears the verdict and the shown answer, nothing else (the worksheet and the sliders stay). Use a word for clearing, not one for starting over.</extracomment>
+        <translatorcomment>Tozalash (clear): the press clears only the verdict and the answer shown; the worksheet and the sliders stay, so not Qaytarish.</translatorcomment>
+        <translation>Tozalash</translation>
     </message>
 </context>
 <context>

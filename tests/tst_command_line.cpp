@@ -142,7 +142,7 @@ void CommandLineTest::helpAndErrorsSpeakTheLanguage_data() {
     QTest::newRow("unknown, on a German desktop")
         << QStringList{"refraction", "--language=xx", "--help"} << german << "de"
         << ""
-        << "refraction: Die Sprache „xx“ gibt es im Laborversuch nicht";
+        << "refraction: Die Sprache „xx“ gibt es im Schülerversuch nicht";
     QTest::newRow("no code") << QStringList{"refraction", "--language"} << kRussianDesktop << "ru"
                              << ""
                              << "refraction: после --language нужен код языка: ru, en,";

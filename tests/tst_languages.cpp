@@ -169,7 +169,7 @@ void LanguagesTest::chosenLanguageIsSpoken_data() {
                         << "  Вимірювання показника заломлення";
     QTest::newRow("be") << QStringList{"be"} << "Праверыць"
                         << "&Undo"
-                        << "  Вымярэнне паказчыка пераламлення";
+                        << "  Вымярэнне паказчыка праламлення";
     QTest::newRow("kk") << QStringList{"kk"} << "Тексеру"
                         << "&Undo"
                         << "  Сыну көрсеткішін өлшеу";
@@ -181,7 +181,7 @@ void LanguagesTest::chosenLanguageIsSpoken_data() {
                         << "  Bestimmung der Brechzahl";
     QTest::newRow("fr") << QStringList{"fr"} << "Vérifier"
                         << "&Annuler"
-                        << "  Mesure de l'indice de réfraction";
+                        << "  Mesure de l’indice de réfraction";
     QTest::newRow("es") << QStringList{"es"} << "Comprobar"
                         << "&Deshacer"
                         << "  Medición del índice de refracción";

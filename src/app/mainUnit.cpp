@@ -141,8 +141,8 @@ void TForm1::bindSelected(QAbstractButton* button, void (TForm1::*handler)()) {
 
 QString TForm1::checkCaption() { return tr("Проверить"); }
 
-//: The check button after a check: a press clears the verdict and the shown answer. The pictures
-//: of the procedure page name it: use the word of the shared glossary.
+//: The check button after a check: a press clears the verdict and the shown answer, nothing else
+//: (the worksheet and the sliders stay). Use a word for clearing, not one for starting over.
 QString TForm1::resetCaption() { return tr("Сброс"); }
 
 namespace {
