@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Numbers as the window shows them: decimal texts with the decimal sign of the window's language,
-// whatever the regional settings. The sign is the comma unless the caller names another.
+// Numbers as the window shows them: decimal texts with the decimal sign the caller names, the
+// comma unless it names another, whatever the regional settings.
 #pragma once
 
 #include "experiment/extended.h"
@@ -16,6 +16,6 @@ inline constexpr QChar kDecimalComma = u',';
 QString FormatDecimal(Extended value, int decimals, QChar decimalSign = kDecimalComma);
 
 // The number a text stands for: optional spaces, sign, digits with an optional `decimalSign`, an
-// optional exponent, optional spaces. Anything else, the other languages' decimal sign
-// included, raises ConversionError.
+// optional exponent, optional spaces. Anything else, another separator included (a point where
+// the sign is the comma), raises ConversionError.
 Extended ParseDecimal(const QString& text, QChar decimalSign = kDecimalComma);
