@@ -337,7 +337,7 @@ async function mouseAndKeyboardChecks(browser, siteUrl) {
     ["Ed_ugol", "Img_osn"]);
 
   await click(page, place, "Edit5");
-  await typeKeys(page, "1.5,a");
+  await typeKeys(page, layout.typedKeys);
   compareStep(await shootWindow(page, place, "typed"), "typed", "key-page-up", ["Edit5"]);
 
   await click(page, place, "Ed_res");

@@ -40,7 +40,7 @@ void setTextColor(QWidget* widget, const QColor& color) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent), m_decimalSign(decimalSignOf(windowLanguage())) {
     installAccessibleViews();
     setupUi(this);
     speakWindowLanguage();
@@ -58,6 +58,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                     {Edit7, &TForm1::Edit7KeyPress},
                     {Edit8, &TForm1::Edit8KeyPress},
                     {Ed_res, &TForm1::Ed_resKeyPress}}};
+    // The layout writes the start values with a comma; the edits show them in the window's
+    // decimal sign.
+    for (const ThumbSlider& slider : m_sliders)
+        slider.edit->setText(valueText(slider.thumb, slider.thumb->x()));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -102,7 +106,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         bind(thumb, &SliderThumb::mouseDown, slider.mouseDown);
         bind(thumb, &SliderThumb::mouseMove, slider.mouseMove);
         bind(thumb, &SliderThumb::mouseUp, slider.mouseUp);
-        thumb->setSlider(slider.range, slider.edit);
+        thumb->setSlider(slider.range, slider.edit, m_decimalSign);
         connect(thumb, &SliderThumb::valueRequested, this, [this, thumb](double value) {
             m_guard.run([&] { placeThumb(thumb, leftForValue(sliderOf(thumb).range, value)); });
         });
@@ -216,7 +220,8 @@ void TForm1::FormCreate() {
 
 void TForm1::Paint_st() {
     const DiagramControls controls{RB1->isChecked(), RB2->isChecked(), Ed_ugol->text(),
-                                   Ed_n1->text(),    Ed_n2->text(),    Img_osn->width()};
+                                   Ed_n1->text(),    Ed_n2->text(),    Img_osn->width(),
+                                   m_decimalSign};
     SurfaceCanvas canvas(*Img_osn);
     drawRayDiagram(canvas, m_state, controls);
 }
@@ -257,7 +262,7 @@ void TForm1::Button6Click() {
     if (Button6->text() == checkCaption()) {
         Button6->setText(resetCaption());
         Ed_otv->show();
-        Ed_otv->setText(expectedAnswer(m_state.n1, m_state.n2));
+        Ed_otv->setText(expectedAnswer(m_state.n1, m_state.n2, m_decimalSign));
         const Verdict verdict = judgeAnswer(Ed_res->text(), Ed_otv->text());
         setVerdict(verdict.text);
         setTextColor(Lbl_otv, QColor(verdict.color.r, verdict.color.g, verdict.color.b));
@@ -289,16 +294,16 @@ const TForm1::ThumbSlider& TForm1::sliderOf(const SliderThumb* thumb) const {
                          [thumb](const ThumbSlider& slider) { return slider.thumb == thumb; });
 }
 
+QString TForm1::valueText(const SliderThumb* thumb, int left) const {
+    return thumb == Img_polz ? angleText(left, m_decimalSign) : indexText(left, m_decimalSign);
+}
+
 void TForm1::placeThumb(SliderThumb* thumb, int left) {
-    const ThumbSlider& slider = sliderOf(thumb);
     thumb->move(left, thumb->y());
-    if (thumb == Img_polz) {
-        const QString text = angleText(left);
-        slider.edit->setText(text);
-        m_state.alfa = alfaFromAngleText(text);
-    } else {
-        slider.edit->setText(indexText(left));
-    }
+    const QString text = valueText(thumb, left);
+    sliderOf(thumb).edit->setText(text);
+    if (thumb == Img_polz)
+        m_state.alfa = alfaFromAngleText(text, m_decimalSign);
     Paint_st();
 }
 
@@ -365,11 +370,21 @@ bool TForm1::stepThumbByKey(SliderThumb* thumb, const QKeyEvent& key) {
     return true;
 }
 
-void TForm1::Edit5KeyPress(char32_t& key) { key = filterTypedCharacter(key, Edit5->text()); }
-void TForm1::Edit6KeyPress(char32_t& key) { key = filterTypedCharacter(key, Edit6->text()); }
-void TForm1::Edit7KeyPress(char32_t& key) { key = filterTypedCharacter(key, Edit7->text()); }
-void TForm1::Edit8KeyPress(char32_t& key) { key = filterTypedCharacter(key, Edit8->text()); }
-void TForm1::Ed_resKeyPress(char32_t& key) { key = filterTypedCharacter(key, Ed_res->text()); }
+void TForm1::Edit5KeyPress(char32_t& key) {
+    key = filterTypedCharacter(key, Edit5->text(), m_decimalSign);
+}
+void TForm1::Edit6KeyPress(char32_t& key) {
+    key = filterTypedCharacter(key, Edit6->text(), m_decimalSign);
+}
+void TForm1::Edit7KeyPress(char32_t& key) {
+    key = filterTypedCharacter(key, Edit7->text(), m_decimalSign);
+}
+void TForm1::Edit8KeyPress(char32_t& key) {
+    key = filterTypedCharacter(key, Edit8->text(), m_decimalSign);
+}
+void TForm1::Ed_resKeyPress(char32_t& key) {
+    key = filterTypedCharacter(key, Ed_res->text(), m_decimalSign);
+}
 
 // Each character takes effect before the next one is filtered, so that of two separators
 // typed at once only the first gets in.

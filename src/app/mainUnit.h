@@ -29,6 +29,8 @@ public:
     static QString resetCaption();
 
     ExperimentState& state() { return m_state; }
+    // The sign of the decimals in every number the window writes or reads.
+    QChar decimalSign() const { return m_decimalSign; }
     ErrorGuard& errorGuard() { return m_guard; }
 
     // Redraws the whole ray diagram on Img_osn from the controls and the experiment state.
@@ -78,6 +80,8 @@ private:
     // Puts a thumb at a left edge, writes its value into its edit (and alfa, for the angle) and
     // redraws: the one road of every move, by mouse, keyboard or assistive technology.
     void placeThumb(SliderThumb* thumb, int left);
+    // The text of a thumb's edit for a left edge of the thumb.
+    QString valueText(const SliderThumb* thumb, int left) const;
     void pressThumb(SliderThumb* thumb, const QMouseEvent& event);
     void moveThumb(SliderThumb* thumb, const QMouseEvent& event);
     void releaseThumb(SliderThumb* thumb);
@@ -111,6 +115,7 @@ private:
     bool filterWorksheetKeyPress(const WorksheetField& field, const QKeyEvent& key);
     bool filterWorksheetCommit(const WorksheetField& field, QInputMethodEvent& commit);
 
+    const QChar m_decimalSign;
     Announcer* m_announcer = nullptr;
     ExperimentState m_state;
     ErrorGuard m_guard{this};

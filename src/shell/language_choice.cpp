@@ -5,6 +5,15 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <array>
+
+namespace {
+
+// The languages whose schools write a decimal point; the schools of the others, Spain's too,
+// write a comma.
+constexpr std::array kDecimalPointLanguages{"en"};
+
+} // namespace
 
 std::optional<QString> shippedLanguage(const QString& tag) {
     const QLocale locale(tag);
@@ -32,6 +41,13 @@ QString languageCodes() {
     for (const char* code : kLanguages)
         codes.append(QLatin1String(code));
     return codes.join(QStringLiteral(", "));
+}
+
+QChar decimalSignOf(const QString& language) {
+    const bool point =
+        std::any_of(kDecimalPointLanguages.begin(), kDecimalPointLanguages.end(),
+                    [&](const char* code) { return language == QLatin1String(code); });
+    return point ? u'.' : u',';
 }
 
 QString translationResource(const QString& language) {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which of its languages the lab speaks: the one the command line names, else the first of the
-// user's interface languages that the lab speaks, else Russian, the language of its sources.
+// user's interface languages that the lab speaks, else Russian, the language of its sources; and
+// how the window writes numbers in each.
 #pragma once
 
+#include <QChar>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -24,6 +26,10 @@ std::optional<QString> chooseLanguage(const QStringList& uiLanguages,
 
 // The lab's language codes, comma separated, for the texts that list them.
 QString languageCodes();
+
+// The decimal sign with which the window writes and reads numbers in one of its languages: the
+// one that language's schools write.
+QChar decimalSignOf(const QString& language);
 
 // Where the lab's translation into a language is among the resources (none for Russian).
 QString translationResource(const QString& language);

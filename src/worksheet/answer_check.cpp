@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 
-QString expectedAnswer(double n1, double n2) { return FormatDecimal(checked::divide(n2, n1), 2); }
+QString expectedAnswer(double n1, double n2, QChar decimalSign) {
+    return FormatDecimal(checked::divide(n2, n1), 2, decimalSign);
+}
 
 Verdict judgeAnswer(const QString& answer, const QString& expected) {
     //: The verdict on a right answer, in green left of the check button: at most about 125
