@@ -6,10 +6,7 @@
 # in ~/.cache/refraction-lab for later runs: Qt twice, once trimmed to what the lab uses, for the
 # page, and once as Qt builds it by default, for the empty window the page's start-up is
 # measured against.
-set -Eeuo pipefail
-# Commands in "$( … )" stop the script on failure too, and a failure says where it happened.
-shopt -s inherit_errexit
-trap 'echo "${0##*/}: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
+source "$(dirname "$0")/strict.sh"
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 started=$SECONDS
