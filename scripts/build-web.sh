@@ -149,7 +149,8 @@ build_lab_qt() {
         rm -rf "$source"
         cp -a "$debian_source" "$source"
         for patch in "${lab_qt_patches[@]}"; do
-            patch -d "$source" -p1 --quiet <"$patch"
+            # Each hunk must match its context line for line (no fuzz), or the build stops.
+            patch -d "$source" -p1 --fuzz=0 --batch --forward <"$patch"
         done
     fi
     build_qt_from "$source" "$lab_qt_prefix" lab_qt_options "$@"
