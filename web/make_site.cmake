@@ -37,7 +37,6 @@ file(SIZE ${PROGRAM_DIR}/${PROGRAM}.wasm LAB_WEB_PROGRAM_WASM_BYTES)
 
 set(LAB_WINDOW_WIDTH ${WINDOW_WIDTH})
 set(LAB_WINDOW_HEIGHT ${WINDOW_HEIGHT})
-configure_file(${SOURCE_DIR}/index.html.in ${staging}/index.html @ONLY)
 file(COPY_FILE ${SOURCE_DIR}/manifest.webmanifest ${staging}/manifest.webmanifest)
 string(REPLACE "|" ";" icons "${ICONS}")
 foreach(icon IN LISTS icons)
@@ -45,11 +44,23 @@ foreach(icon IN LISTS icons)
     file(COPY_FILE ${icon} ${staging}/${name})
 endforeach()
 
-# The language packs, fetched by the page for its language only.
+# The language packs, fetched by the page for its language only, as lang/CODE-DIGEST.rcc: like
+# the program's, their names change with their contents. The page and its service worker find
+# them by language in LAB_WEB_LANGUAGE_PACKS.
 file(GLOB packs ${PROGRAM_DIR}/lang/*.rcc)
-if(packs)
-    file(COPY ${packs} DESTINATION ${staging}/lang)
-endif()
+set(pack_names "")
+file(MAKE_DIRECTORY ${staging}/lang)
+foreach(pack IN LISTS packs)
+    get_filename_component(language ${pack} NAME_WE)
+    file(SHA256 ${pack} pack_digest)
+    string(SUBSTRING ${pack_digest} 0 16 pack_digest)
+    set(pack_name lang/${language}-${pack_digest}.rcc)
+    file(COPY_FILE ${pack} ${staging}/${pack_name})
+    list(APPEND pack_names "\"${language}\": \"${pack_name}\"")
+endforeach()
+list(JOIN pack_names ", " LAB_WEB_LANGUAGE_PACKS)
+set(LAB_WEB_LANGUAGE_PACKS "{ ${LAB_WEB_LANGUAGE_PACKS} }")
+configure_file(${SOURCE_DIR}/index.html.in ${staging}/index.html @ONLY)
 
 # What the service worker keeps from the start: the page as the folder's address, and every file
 # beside it; the language packs once they are used. The version covers them all.

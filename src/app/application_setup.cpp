@@ -78,13 +78,16 @@ bool useLanguage(const QString& language) {
             QCoreApplication::removeTranslator(translator);
     used = Language();
 
+#ifdef Q_OS_WASM
+    // A web page writes the packs of its language, the translations and the pictures with words
+    // (those at twice the size only for screens that show them), into the program's file system
+    // before it starts the program.
+    for (const QString& pack : {QStringLiteral("/lang/%1.rcc"), QStringLiteral("/lang/%1@2x.rcc")})
+        if (QFileInfo::exists(pack.arg(language)))
+            QResource::registerResource(pack.arg(language));
+#endif
     std::unique_ptr<QTranslator> labTexts;
     if (language != kSourceLanguage) {
-#ifdef Q_OS_WASM
-        // A web page writes the pack of its language, the translations and the pictures with
-        // words, into the program's file system before it starts the program.
-        QResource::registerResource(QStringLiteral("/lang/%1.rcc").arg(language));
-#endif
         labTexts = std::make_unique<QTranslator>();
         if (!labTexts->load(translationResource(language))) {
             useLanguage(kSourceLanguage);
