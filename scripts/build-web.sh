@@ -244,22 +244,27 @@ if [ ! -f "$build/node/node_modules/puppeteer-core/package.json" ] ||
     mkdir -p "$build/node"
     (cd "$build/node" && npm install --no-audit --no-fund --silent puppeteer-core@24.37.5 pngjs@7.0.0)
 fi
-check_page=(node web/check-page.cjs --site "$site" --bench-site "$bench_site"
-    --desktop "$build/desktop" --desktop-languages "$build/desktop-languages"
-    --assets "$source_dir/assets")
+export NODE_PATH=$build/node/node_modules
+check_page=(node web/checks/run.cjs --site "$site" --desktop "$build/desktop"
+    --desktop-languages "$build/desktop-languages" --assets "$source_dir/assets")
 say "Checking the page in headless Chromium"
+chromium_checks=0
+"${check_page[@]}" --shots "$build/browser" || chromium_checks=$?
+# Firefox draws WebGL only with a display: a virtual one.
+say "Checking the page in Firefox"
+firefox_checks=0
+xvfb-run -a -s '-screen 0 1280x1024x24' "${check_page[@]}" --shots "$build/firefox" \
+    --browser firefox || firefox_checks=$?
+
+say "Measuring the page in headless Chromium"
 # The desktop's drag step, offscreen, at a device pixel ratio of 1, that the browser's is compared
 # with.
 desktop_drag=$("$build/native/bench/bench_drag" |
     sed -n 's/^device pixel ratio 1: drag step \([0-9.]*\) us.*/\1/p') || desktop_drag=0
-chromium_checks=0
-NODE_PATH=$build/node/node_modules "${check_page[@]}" --shots "$build/browser" \
-    --desktop-drag-us "$desktop_drag" || chromium_checks=$?
-# Firefox draws WebGL only with a display: a virtual one.
-say "Checking the page with the mouse and the keyboard in Firefox"
-firefox_checks=0
-NODE_PATH=$build/node/node_modules xvfb-run -a -s '-screen 0 1280x1024x24' \
-    "${check_page[@]}" --shots "$build/firefox" --firefox || firefox_checks=$?
+node web/checks/measure.cjs --site "$site" --bench-site "$bench_site" \
+    --desktop "$build/desktop" --desktop-drag-us "$desktop_drag" ||
+    echo "The measurements stopped (above)"
+
 if [ "$chromium_checks" -ne 0 ] || [ "$firefox_checks" -ne 0 ]; then
     say "The page failed checks (above)"
     exit 1

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's side of the web page's browser checks. The window goes through the same steps
-// as the browser checks take with the real mouse and keyboard (web/check-page.cjs), and after
+// as the browser checks take with the real mouse and keyboard (web/checks/), and after
 // each step its picture at scale 1 is written as <step>.png. layout.json gives the checks the
 // window's size and controls (their rectangles in the window), the steps' names, the keys typed
 // into the worksheet, the answer it expects and the error box's texts.
