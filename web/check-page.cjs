@@ -661,13 +661,40 @@ async function checkLanguage(page, language, title, name, shot) {
   const difference = compare(await shootWindow(page, place, `language-${shot}`),
                              desktopTitle(language));
   check(`${name}: the page speaks ${language}, its window as the desktop's`,
-    said.lang === language && said.title === title && difference.share <= 0.01,
+    said.lang === language.replace("_", "-") && said.title === title && difference.share <= 0.01,
     `${JSON.stringify(said)}; ${describe(difference)}`);
 }
 
+// The lists of language tags of tests/language_tags.txt and the language the lab speaks for each,
+// which the desktop program is held to as well.
+function languageTagCases() {
+  const file = path.join(__dirname, "..", "tests", "language_tags.txt");
+  return fs.readFileSync(file, "utf8").split("\n")
+    .map(line => line.replace(/#.*/, "").trim()).filter(line => line !== "")
+    .map(line => {
+      const tags = line.split(/\s+/);
+      return { tags, language: tags.pop() };
+    });
+}
+
 // The language asked for in the address, else the browser's first that the lab speaks in its
-// script, else Russian.
+// script, else Russian; for every list of tags, the desktop's choice.
 async function languageChecks(browser, siteUrl) {
+  {
+    const cases = languageTagCases();
+    const { page, context } = await newPage(browser);
+    try {
+      await page.goto(siteUrl, { waitUntil: "load" });
+      const chosen = await page.evaluate(
+        lists => lists.map(tags => lab.languageFor(tags)), cases.map(({ tags }) => tags));
+      const differing = cases.map((expected, i) => ({ ...expected, chosen: chosen[i] }))
+        .filter(({ language, chosen }) => chosen !== language);
+      check(`the page chooses as the desktop for each of ${cases.length} lists of language tags`,
+        cases.length > 0 && differing.length === 0, JSON.stringify(differing));
+    } finally {
+      await context.close();
+    }
+  }
   const cases = [
     { name: "?lang=en", shot: "en-address", url: "?lang=en", language: "en",
       title: "Measuring the refractive index" },
@@ -677,6 +704,8 @@ async function languageChecks(browser, siteUrl) {
       acceptLanguage: "de-DE,de", language: "kk", title: "Сыну көрсеткішін өлшеу" },
     { name: "browser in Uzbek in Cyrillic, then Japanese", shot: "ru-fallback",
       acceptLanguage: "uz-Cyrl-UZ,ja", language: "ru", title: "Измерение показателя преломления" },
+    { name: "browser in Kazakh in Latin letters, then English", shot: "en-browser",
+      acceptLanguage: "kk-Latn-KZ,en", language: "en", title: "Measuring the refractive index" },
   ];
   for (const { name, shot, url = "", acceptLanguage, language, title } of cases) {
     const { page, context } = await newPage(browser, { acceptLanguage });
