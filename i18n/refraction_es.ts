@@ -225,4 +225,47 @@ refracción</translation>
         <translation>¡incorrecto!</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Измерение показателя преломления</source>
+        <extracomment>The page&apos;s title, in the browser&apos;s tab and window title and for bookmarks: the lab&apos;s name, as on its title page.</extracomment>
+        <translation>Medición del índice de refracción</translation>
+    </message>
+    <message>
+        <source>Загрузка лабораторной работы…</source>
+        <extracomment>Over the window&apos;s place while the program is being downloaded, above a progress bar.</extracomment>
+        <translation>Cargando la práctica…</translation>
+    </message>
+    <message>
+        <source>Запуск лабораторной работы…</source>
+        <extracomment>Replaces the text above once the program is downloaded and starts, which takes a few seconds.</extracomment>
+        <translation>Iniciando la práctica…</translation>
+    </message>
+    <message>
+        <source>Этот браузер не может показать лабораторную работу: нужны WebAssembly и WebGL.</source>
+        <extracomment>Instead of the lab in a browser that cannot run it. Keep the names WebAssembly and WebGL.</extracomment>
+        <translation>Este navegador no puede mostrar la práctica: necesita WebAssembly y WebGL.</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа остановилась из-за ошибки.</source>
+        <extracomment>Instead of the window after the program stopped on an error, above the link &quot;Начать заново&quot;.</extracomment>
+        <translation>La práctica se detuvo por un error.</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить лабораторную работу.</source>
+        <extracomment>Instead of the window when the program could not be downloaded, above the link &quot;Начать заново&quot;.</extracomment>
+        <translation>No se pudo cargar la práctica.</translation>
+    </message>
+    <message>
+        <source>Работа завершена.</source>
+        <extracomment>Instead of the window after the student closed it with &quot;Закрыть&quot; (a page cannot close its browser tab), above the link &quot;Начать заново&quot;.</extracomment>
+        <translation>El trabajo ha terminado.</translation>
+    </message>
+    <message>
+        <source>Начать заново</source>
+        <extracomment>A link under the texts above that loads the page again, starting the lab anew.</extracomment>
+        <translation>Empezar de nuevo</translation>
+    </message>
+</context>
 </TS>

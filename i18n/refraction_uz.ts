@@ -225,4 +225,47 @@ koʻrsatkichi</translation>
         <translation>notoʻgʻri!</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Измерение показателя преломления</source>
+        <extracomment>The page&apos;s title, in the browser&apos;s tab and window title and for bookmarks: the lab&apos;s name, as on its title page.</extracomment>
+        <translation>Sindirish koʻrsatkichini oʻlchash</translation>
+    </message>
+    <message>
+        <source>Загрузка лабораторной работы…</source>
+        <extracomment>Over the window&apos;s place while the program is being downloaded, above a progress bar.</extracomment>
+        <translation>Laboratoriya ishi yuklanmoqda…</translation>
+    </message>
+    <message>
+        <source>Запуск лабораторной работы…</source>
+        <extracomment>Replaces the text above once the program is downloaded and starts, which takes a few seconds.</extracomment>
+        <translation>Laboratoriya ishi ishga tushirilmoqda…</translation>
+    </message>
+    <message>
+        <source>Этот браузер не может показать лабораторную работу: нужны WebAssembly и WebGL.</source>
+        <extracomment>Instead of the lab in a browser that cannot run it. Keep the names WebAssembly and WebGL.</extracomment>
+        <translation>Bu brauzer laboratoriya ishini koʻrsata olmaydi: WebAssembly va WebGL kerak.</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа остановилась из-за ошибки.</source>
+        <extracomment>Instead of the window after the program stopped on an error, above the link &quot;Начать заново&quot;.</extracomment>
+        <translation>Laboratoriya ishi xatolik tufayli toʻxtadi.</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить лабораторную работу.</source>
+        <extracomment>Instead of the window when the program could not be downloaded, above the link &quot;Начать заново&quot;.</extracomment>
+        <translation>Laboratoriya ishini yuklab boʻlmadi.</translation>
+    </message>
+    <message>
+        <source>Работа завершена.</source>
+        <extracomment>Instead of the window after the student closed it with &quot;Закрыть&quot; (a page cannot close its browser tab), above the link &quot;Начать заново&quot;.</extracomment>
+        <translation>Ish yakunlandi.</translation>
+    </message>
+    <message>
+        <source>Начать заново</source>
+        <extracomment>A link under the texts above that loads the page again, starting the lab anew.</extracomment>
+        <translation>Qaytadan boshlash</translation>
+    </message>
+</context>
 </TS>

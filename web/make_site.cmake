@@ -4,8 +4,9 @@
 #   cmake -D NAME=VALUE ... -P make_site.cmake
 # with PROGRAM (the program's name), PROGRAM_DIR (its NAME.js and NAME.wasm, and the language
 # packs lang/CODE.rcc where it has any), SITE_DIR, ZIP,
-# SOURCE_DIR (web/), ICONS (the icons, separated by "|"), WINDOW_WIDTH, WINDOW_HEIGHT, GZIP and
-# BROTLI (the compressors).
+# SOURCE_DIR (web/), ICONS (the icons, separated by "|"), WINDOW_WIDTH, WINDOW_HEIGHT,
+# SHARED_VALUES (shared_values.json, with the table of languages), PAGE_TEXTS (the page's texts in
+# every language, from page_texts.py), GZIP and BROTLI (the compressors).
 #
 # The program's files are named after a digest of their contents (NAME-DIGEST.js and .wasm), so
 # that a server and a browser may keep them as long as they like; the page, its manifest and
@@ -14,8 +15,8 @@
 # that send them to browsers accepting them.
 cmake_minimum_required(VERSION 3.25)
 
-foreach(variable PROGRAM PROGRAM_DIR SITE_DIR ZIP SOURCE_DIR ICONS WINDOW_WIDTH WINDOW_HEIGHT GZIP
-                 BROTLI)
+foreach(variable PROGRAM PROGRAM_DIR SITE_DIR ZIP SOURCE_DIR ICONS WINDOW_WIDTH WINDOW_HEIGHT
+                 SHARED_VALUES PAGE_TEXTS GZIP BROTLI)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "make_site.cmake: ${variable} is not given")
     endif()
@@ -37,6 +38,36 @@ file(SIZE ${PROGRAM_DIR}/${PROGRAM}.wasm LAB_WEB_PROGRAM_WASM_BYTES)
 
 set(LAB_WINDOW_WIDTH ${WINDOW_WIDTH})
 set(LAB_WINDOW_HEIGHT ${WINDOW_HEIGHT})
+# The table of languages, as much of it as the page chooses by, and the page's texts in every
+# language go into its script, the texts as JSON in which no "<" can end the script element; the
+# texts of the source language also into the page's first lines, as HTML.
+file(READ ${SHARED_VALUES} shared_values)
+string(JSON language_count LENGTH "${shared_values}" languages)
+math(EXPR last_language "${language_count} - 1")
+set(rows)
+foreach(index RANGE ${last_language})
+    string(JSON code GET "${shared_values}" languages ${index} code)
+    string(JSON script GET "${shared_values}" languages ${index} script)
+    string(JSON regions GET "${shared_values}" languages ${index} otherScriptRegions)
+    string(REGEX REPLACE "[ \n]" "" regions "${regions}")
+    list(APPEND rows
+        "{ \"code\": \"${code}\", \"script\": \"${script}\", \"otherScriptRegions\": ${regions} }")
+endforeach()
+list(JOIN rows ",\n      " rows)
+set(LAB_WEB_LANGUAGES "[\n      ${rows}\n    ]")
+string(JSON source_language GET "${shared_values}" sourceLanguage)
+string(REPLACE "_" "-" LAB_WEB_SOURCE_LANGUAGE_TAG "${source_language}")
+
+file(READ ${PAGE_TEXTS} page_texts)
+string(STRIP "${page_texts}" page_texts)
+string(REPLACE "<" "\\u003c" LAB_WEB_PAGE_TEXTS "${page_texts}")
+foreach(key IN ITEMS title loading)
+    string(JSON text GET "${page_texts}" ${source_language} ${key})
+    string(REPLACE "&" "&amp;" text "${text}")
+    string(REPLACE "<" "&lt;" text "${text}")
+    string(TOUPPER ${key} name)
+    set(LAB_WEB_SOURCE_${name} "${text}")
+endforeach()
 file(COPY_FILE ${SOURCE_DIR}/manifest.webmanifest ${staging}/manifest.webmanifest)
 string(REPLACE "|" ";" icons "${ICONS}")
 foreach(icon IN LISTS icons)

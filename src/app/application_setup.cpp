@@ -7,7 +7,6 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QResource>
 #include <QTranslator>
 #include <memory>
@@ -45,18 +44,20 @@ Language& usedLanguage() {
     return language;
 }
 
-// Qt's own texts in a language, where Qt has them: where Qt keeps its translations, or, for the
-// Windows package, in a folder beside the program, or, in a web page, among the program's
-// resources (Portuguese takes Brazil's, the one Qt has). Without them Qt's texts stay English,
-// which is all that is lost.
+// Qt's own texts in a language, where Qt has them (the table of languages names the file):
+// where Qt keeps its translations, or, for the Windows package, in a folder beside the program,
+// or, in a web page, among the program's resources. Without them Qt's texts stay English, which
+// is all that is lost.
 std::unique_ptr<QTranslator> qtTranslation(const QString& language) {
+    const QString file = qtTranslationOf(language);
+    if (file.isEmpty())
+        return nullptr;
     auto translator = std::make_unique<QTranslator>();
     for (const QString& folder :
          {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
           QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
           QStringLiteral(":/translations")})
-        if (translator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
-                             folder))
+        if (translator->load(file, folder))
             return translator;
     return nullptr;
 }

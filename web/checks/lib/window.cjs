@@ -110,7 +110,7 @@ async function checkLanguage(check, page, language, title, name, shot) {
   const difference = compare(await shootWindow(page, place, `language-${shot}`),
                              desktopTitle(language));
   await check(`${name}: the page speaks ${language}, its window as the desktop's`,
-    said.lang === language && said.title === title && difference.share <= 0.01,
+    said.lang === language.replace("_", "-") && said.title === title && difference.share <= 0.01,
     `${JSON.stringify(said)}; ${describe(difference)}`);
 }
 
