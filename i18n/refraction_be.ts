@@ -231,7 +231,7 @@
     <message>
         <source>Измерение показателя преломления</source>
         <extracomment>The page&apos;s title, in the browser&apos;s tab and window title and for bookmarks: the lab&apos;s name, as on its title page.</extracomment>
-        <translation>Вымярэнне паказчыка пераламлення</translation>
+        <translation>Вымярэнне паказчыка праламлення</translation>
     </message>
     <message>
         <source>Загрузка лабораторной работы…</source>

@@ -259,7 +259,7 @@ und -style NAME.
     <message>
         <source>Работа завершена.</source>
         <extracomment>Instead of the window after the student closed it with &quot;Закрыть&quot; (a page cannot close its browser tab), above the link &quot;Начать заново&quot;.</extracomment>
-        <translation>Die Arbeit ist beendet.</translation>
+        <translation>Der Versuch ist beendet.</translation>
     </message>
     <message>
         <source>Начать заново</source>

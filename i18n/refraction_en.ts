@@ -236,32 +236,32 @@ index</translation>
     <message>
         <source>Загрузка лабораторной работы…</source>
         <extracomment>Over the window&apos;s place while the program is being downloaded, above a progress bar.</extracomment>
-        <translation>Loading the lab…</translation>
+        <translation>Loading the practical…</translation>
     </message>
     <message>
         <source>Запуск лабораторной работы…</source>
         <extracomment>Replaces the text above once the program is downloaded and starts, which takes a few seconds.</extracomment>
-        <translation>Starting the lab…</translation>
+        <translation>Starting the practical…</translation>
     </message>
     <message>
         <source>Этот браузер не может показать лабораторную работу: нужны WebAssembly и WebGL.</source>
         <extracomment>Instead of the lab in a browser that cannot run it. Keep the names WebAssembly and WebGL.</extracomment>
-        <translation>This browser cannot show the lab: it needs WebAssembly and WebGL.</translation>
+        <translation>This browser cannot show the practical: it needs WebAssembly and WebGL.</translation>
     </message>
     <message>
         <source>Лабораторная работа остановилась из-за ошибки.</source>
         <extracomment>Instead of the window after the program stopped on an error, above the link &quot;Начать заново&quot;.</extracomment>
-        <translation>The lab stopped because of an error.</translation>
+        <translation>The practical stopped because of an error.</translation>
     </message>
     <message>
         <source>Не удалось загрузить лабораторную работу.</source>
         <extracomment>Instead of the window when the program could not be downloaded, above the link &quot;Начать заново&quot;.</extracomment>
-        <translation>The lab could not be loaded.</translation>
+        <translation>The practical could not be loaded.</translation>
     </message>
     <message>
         <source>Работа завершена.</source>
         <extracomment>Instead of the window after the student closed it with &quot;Закрыть&quot; (a page cannot close its browser tab), above the link &quot;Начать заново&quot;.</extracomment>
-        <translation>The work is finished.</translation>
+        <translation>The practical is over.</translation>
     </message>
     <message>
         <source>Начать заново</source>

@@ -260,7 +260,7 @@ refracción</translation>
     <message>
         <source>Работа завершена.</source>
         <extracomment>Instead of the window after the student closed it with &quot;Закрыть&quot; (a page cannot close its browser tab), above the link &quot;Начать заново&quot;.</extracomment>
-        <translation>El trabajo ha terminado.</translation>
+        <translation>La práctica ha terminado.</translation>
     </message>
     <message>
         <source>Начать заново</source>

@@ -260,7 +260,7 @@ réfraction</translation>
     <message>
         <source>Работа завершена.</source>
         <extracomment>Instead of the window after the student closed it with &quot;Закрыть&quot; (a page cannot close its browser tab), above the link &quot;Начать заново&quot;.</extracomment>
-        <translation>Le travail est terminé.</translation>
+        <translation>Les travaux pratiques sont terminés.</translation>
     </message>
     <message>
         <source>Начать заново</source>

@@ -236,17 +236,17 @@ refração</translation>
     <message>
         <source>Загрузка лабораторной работы…</source>
         <extracomment>Over the window&apos;s place while the program is being downloaded, above a progress bar.</extracomment>
-        <translation>Carregamento da atividade…</translation>
+        <translation>Carregando a atividade…</translation>
     </message>
     <message>
         <source>Запуск лабораторной работы…</source>
         <extracomment>Replaces the text above once the program is downloaded and starts, which takes a few seconds.</extracomment>
-        <translation>Arranque da atividade…</translation>
+        <translation>Iniciando a atividade…</translation>
     </message>
     <message>
         <source>Этот браузер не может показать лабораторную работу: нужны WebAssembly и WebGL.</source>
         <extracomment>Instead of the lab in a browser that cannot run it. Keep the names WebAssembly and WebGL.</extracomment>
-        <translation>Este navegador não consegue mostrar a atividade: são necessários WebAssembly e WebGL.</translation>
+        <translation>Este navegador não consegue exibir a atividade: são necessários WebAssembly e WebGL.</translation>
     </message>
     <message>
         <source>Лабораторная работа остановилась из-за ошибки.</source>
@@ -261,7 +261,7 @@ refração</translation>
     <message>
         <source>Работа завершена.</source>
         <extracomment>Instead of the window after the student closed it with &quot;Закрыть&quot; (a page cannot close its browser tab), above the link &quot;Начать заново&quot;.</extracomment>
-        <translation>O trabalho terminou.</translation>
+        <translation>A atividade terminou.</translation>
     </message>
     <message>
         <source>Начать заново</source>
