@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/language_choice.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -14,23 +13,32 @@ struct TagParts {
     QString region; // likewise
 };
 
+bool isLetters(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    });
+}
+
+bool isDigits(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The subtags are split at "-" or "_" and told apart by their lengths and characters: a language
+// of two or three letters, a script of four, a region of two letters or three digits.
 std::optional<TagParts> partsOf(const QString& tag) {
-    static const QRegularExpression separator(QStringLiteral("[-_]"));
-    static const QRegularExpression letters(
-        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z]+")));
-    static const QRegularExpression regionCode(
-        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z]{2}|[0-9]{3}")));
-    const QStringList subtags = tag.split(separator);
+    const QStringList subtags = QString(tag).replace(u'_', u'-').split(u'-');
     const QString& language = subtags.front();
-    if (language.size() < 2 || language.size() > 3 || !letters.match(language).hasMatch())
+    if (language.size() < 2 || language.size() > 3 || !isLetters(language))
         return std::nullopt;
     TagParts parts{language.toLower(), {}, {}};
     qsizetype next = 1;
-    if (next < subtags.size() && subtags[next].size() == 4 &&
-        letters.match(subtags[next]).hasMatch())
+    if (next < subtags.size() && subtags[next].size() == 4 && isLetters(subtags[next]))
         parts.script = subtags[next++].toLower();
-    if (next < subtags.size() && regionCode.match(subtags[next]).hasMatch())
-        parts.region = subtags[next].toUpper();
+    if (next < subtags.size()) {
+        const QString& region = subtags[next];
+        if ((region.size() == 2 && isLetters(region)) || (region.size() == 3 && isDigits(region)))
+            parts.region = region.toUpper();
+    }
     return parts;
 }
 

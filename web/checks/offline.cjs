@@ -29,8 +29,8 @@ function keptVersions() {
 function updateOutcome() {
   return navigator.serviceWorker.getRegistration().then(async registration => {
     await registration.update().catch(() => {});
-    const worker = registration.installing || registration.waiting;
-    if (!worker) return registration.active ? registration.active.state : "none";
+    const worker = registration.installing || registration.waiting || registration.active;
+    if (!worker) return "none";
     return new Promise(resolve => {
       const settled = () => ["activated", "redundant"].includes(worker.state);
       if (settled()) resolve(worker.state);
