@@ -321,19 +321,26 @@ CheckRecord TForm1::checkRecord(bool right) const {
 
 void TForm1::showWork(const Work& work) {
     (work.side == LightSide::Right ? RB2 : RB1)->setChecked(true);
-    const std::pair<SliderThumb*, const QString*> settings[] = {
-        {Img_polz, &work.angle}, {Img_n1, &work.n1}, {Img_n2, &work.n2}};
-    for (const auto& [thumb, text] : settings)
-        if (const std::optional<double> value = recordedNumber(*text))
+    const struct {
+        SliderThumb* thumb;
+        const QString& text;
+    } settings[] = {{Img_polz, work.angle}, {Img_n1, work.n1}, {Img_n2, work.n2}};
+    for (const auto& setting : settings) {
+        SliderThumb* thumb = setting.thumb;
+        if (const std::optional<double> value = recordedNumber(setting.text))
             m_guard.run([&] { placeThumb(thumb, leftForValue(sliderOf(thumb).range, *value)); });
-    const std::pair<QLineEdit*, const QString*> worksheet[] = {{Edit5, &work.alpha},
-                                                               {Edit7, &work.beta},
-                                                               {Edit6, &work.sinAlpha},
-                                                               {Edit8, &work.sinBeta},
-                                                               {Ed_res, &work.n21}};
-    for (const auto& [edit, text] : worksheet) {
-        edit->clear();
-        typeIntoWorksheet(*worksheetField(edit), *text);
+    }
+    const struct {
+        QLineEdit* edit;
+        const QString& text;
+    } worksheet[] = {{Edit5, work.alpha},
+                     {Edit7, work.beta},
+                     {Edit6, work.sinAlpha},
+                     {Edit8, work.sinBeta},
+                     {Ed_res, work.n21}};
+    for (const auto& field : worksheet) {
+        field.edit->clear();
+        typeIntoWorksheet(*worksheetField(field.edit), field.text);
     }
 }
 
