@@ -159,12 +159,15 @@ lab.scorm = {
     scorm.set("cmi.core.lesson_status", scorm.status);
     const work = {};
     for (const key of scorm.workKeys) work[key] = String(record[key] ?? "");
+    // Work too long to keep leaves none: a reopened attempt starts afresh rather than with the
+    // work of an earlier check.
     const kept = JSON.stringify(work);
     if (kept.length <= scorm.suspendDataLength) {
       scorm.set("cmi.suspend_data", kept);
     } else {
       console.error(`SCORM: the work takes ${kept.length} characters, more than the ` +
-        `${scorm.suspendDataLength} the platform keeps: a reopened attempt will not show it`);
+        `${scorm.suspendDataLength} the platform keeps: a reopened attempt starts afresh`);
+      scorm.set("cmi.suspend_data", "");
     }
     scorm.set("cmi.core.session_time", scorm.sessionTime());
     scorm.call("LMSCommit", "");
