@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <optional>
 
 class ScreenFitTest : public QObject {
     Q_OBJECT
@@ -283,9 +284,9 @@ void ScreenFitTest::windowAsLargeAsTheScreenFitsOnlyWithoutAFrame_data() {
 // none where its host, as a web page, frames no window.
 void ScreenFitTest::windowAsLargeAsTheScreenFitsOnlyWithoutAFrame() {
     QFETCH(bool, inAPage);
-    std::optional<RecordingHost> pageHost;
+    std::optional<RecordingHost> page;
     if (inAPage)
-        pageHost.emplace();
+        page.emplace();
     QWidget window;
     window.resize(window.screen()->availableGeometry().size());
     QVERIFY(!scaleApplicationToFit(window));

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What holds the lab's window: a desktop, where it is one of the desktop's windows, or a web page,
-// where it fills its place in the page and the page hears what the student did. Everything the
-// two differ in goes through this one interface; the build chooses the implementation
-// (page_host_desktop.cpp or page_host_web.cpp), and tests put one of their own in its place.
+// where it fills its place in the page and the page hears what the student did. Where the two
+// differ as holders of the window, the program asks this one interface (what a platform cannot do
+// at all, such as starting a program, is left to Qt's features); the build chooses the
+// implementation (page_host_desktop.cpp or page_host_web.cpp), and tests put one of their own in
+// its place.
 #pragma once
 
 #include "shell/work_record.h"
