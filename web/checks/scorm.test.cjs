@@ -416,9 +416,10 @@ describe("in a learning platform", { timeout: 10 * timeout }, () => {
       await page.goto(`${site}/platform/window.html`);
       const opened = new Promise(resolve => context.once("targetcreated", resolve));
       await page.evaluate(() => window.openLab());
-      // The window, made the size of a small laptop's screen, then given the lab.
+      // A window smaller than the lab's, where the lab shrinks to fit and moves up to make room
+      // for the bar of the record; then its errors are gathered and it gets the lab.
       const labPage = await (await opened).page();
-      await labPage.setViewport({ width: 1280, height: 900 });
+      await labPage.setViewport({ width: 800, height: 600 });
       await labPage.evaluateOnNewDocument(gatherErrors);
       await page.evaluate(() => window.startLab());
       await labStarted(labPage.mainFrame());
