@@ -267,5 +267,35 @@ Qt бағдарламаларының жалпы параметрлерін де
         <extracomment>A link under the texts above that loads the page again, starting the lab anew.</extracomment>
         <translation>Қайта бастау</translation>
     </message>
+    <message>
+        <source>Результат</source>
+        <extracomment>The button below the window, shown after the first check, that opens the record of the student&apos;s work to print or save; also the record&apos;s subheading.</extracomment>
+        <translation>Нәтиже</translation>
+    </message>
+    <message>
+        <source>Дата и время</source>
+        <extracomment>In the record, before the date and time of the last check.</extracomment>
+        <translation>Күні мен уақыты</translation>
+    </message>
+    <message>
+        <source>Условия опыта</source>
+        <extracomment>The record&apos;s heading over the experiment&apos;s settings: the side the light falls from, the angle and the two refractive indices.</extracomment>
+        <translation>Тәжірибе шарттары</translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <extracomment>The record&apos;s heading over the five worksheet values as the student typed them.</extracomment>
+        <translation>Өлшеулер</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <extracomment>The record&apos;s button that opens the browser&apos;s print dialog, which also saves the record as a PDF.</extracomment>
+        <translation>Басып шығару</translation>
+    </message>
+    <message>
+        <source>Вернуться к работе</source>
+        <extracomment>The record&apos;s button that closes it and goes back to the lab&apos;s window.</extracomment>
+        <translation>Жұмысқа оралу</translation>
+    </message>
 </context>
 </TS>

@@ -133,6 +133,7 @@ void WorksheetRulesTest::judgeAnswer() {
     const Rgb green{0, 128, 0};
     const Rgb red{255, 0, 0};
     QVERIFY(verdict.color == (right ? green : red));
+    QCOMPARE(verdict.right, right);
 }
 
 QTEST_APPLESS_MAIN(WorksheetRulesTest)

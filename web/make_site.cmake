@@ -6,7 +6,8 @@
 # packs lang/CODE.rcc where it has any), SITE_DIR, ZIP,
 # SOURCE_DIR (web/), ICONS (the icons, separated by "|"), WINDOW_WIDTH, WINDOW_HEIGHT,
 # SHARED_VALUES (shared_values.json, with the table of languages), PAGE_TEXTS (the page's texts in
-# every language, from page_texts.py), GZIP and BROTLI (the compressors).
+# every language, from page_texts.py), GZIP and BROTLI (the compressors); and, for the site as a
+# SCORM 1.2 package too, SCORM_ZIP, with the manifest's APP_ID and VERSION.
 #
 # The program's files are named after a digest of their contents (NAME-DIGEST.js and .wasm), so
 # that a server and a browser may keep them as long as they like; the page, its manifest and
@@ -68,7 +69,10 @@ foreach(key IN ITEMS title loading)
     string(TOUPPER ${key} name)
     set(LAB_WEB_SOURCE_${name} "${text}")
 endforeach()
-file(COPY_FILE ${SOURCE_DIR}/manifest.webmanifest ${staging}/manifest.webmanifest)
+# The page's scripts and style beside it: its report to a learning platform and its record.
+foreach(file manifest.webmanifest scorm.js record.js record.css)
+    file(COPY_FILE ${SOURCE_DIR}/${file} ${staging}/${file})
+endforeach()
 string(REPLACE "|" ";" icons "${ICONS}")
 foreach(icon IN LISTS icons)
     get_filename_component(name ${icon} NAME)
@@ -127,3 +131,35 @@ file(GLOB zipped LIST_DIRECTORIES true RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
 file(REMOVE ${ZIP})
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip -- ${zipped}
     WORKING_DIRECTORY ${SITE_DIR} COMMAND_ERROR_IS_FATAL ANY)
+
+# The site as a SCORM 1.2 package for learning platforms: its files with imsmanifest.xml at the
+# zip's root, which lists them. A platform serves the files as they are, so the compressed
+# copies stay out.
+if(NOT DEFINED SCORM_ZIP)
+    return()
+endif()
+foreach(variable APP_ID VERSION)
+    if(NOT DEFINED ${variable})
+        message(FATAL_ERROR "make_site.cmake: ${variable} is not given")
+    endif()
+endforeach()
+set(package ${SITE_DIR}.scorm)
+file(REMOVE_RECURSE ${package})
+file(GLOB_RECURSE package_files LIST_DIRECTORIES false RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
+list(FILTER package_files EXCLUDE REGEX "\\.(gz|br)$")
+list(SORT package_files)
+set(LAB_PACKAGE_FILES "")
+foreach(file IN LISTS package_files)
+    get_filename_component(folder ${package}/${file} DIRECTORY)
+    file(MAKE_DIRECTORY ${folder})
+    file(COPY_FILE ${SITE_DIR}/${file} ${package}/${file})
+    string(APPEND LAB_PACKAGE_FILES "      <file href=\"${file}\"/>\n")
+endforeach()
+set(LAB_APP_ID ${APP_ID})
+set(LAB_VERSION ${VERSION})
+configure_file(${SOURCE_DIR}/imsmanifest.xml.in ${package}/imsmanifest.xml @ONLY)
+file(GLOB packaged LIST_DIRECTORIES true RELATIVE ${package} ${package}/*)
+file(REMOVE ${SCORM_ZIP})
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${SCORM_ZIP} --format=zip -- ${packaged}
+    WORKING_DIRECTORY ${package} COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE_RECURSE ${package})

@@ -36,4 +36,19 @@ inline constexpr PageText kPageTexts[] = {
     {"finished", QT_TRANSLATE_NOOP("WebPage", "Работа завершена.")},
     //: A link under the texts above that loads the page again, starting the lab anew.
     {"startAgain", QT_TRANSLATE_NOOP("WebPage", "Начать заново")},
+    //: The button below the window, shown after the first check, that opens the record of the
+    //: student's work to print or save; also the record's subheading.
+    {"result", QT_TRANSLATE_NOOP("WebPage", "Результат")},
+    //: In the record, before the date and time of the last check.
+    {"time", QT_TRANSLATE_NOOP("WebPage", "Дата и время")},
+    //: The record's heading over the experiment's settings: the side the light falls from, the
+    //: angle and the two refractive indices.
+    {"settings", QT_TRANSLATE_NOOP("WebPage", "Условия опыта")},
+    //: The record's heading over the five worksheet values as the student typed them.
+    {"worksheet", QT_TRANSLATE_NOOP("WebPage", "Измерения")},
+    //: The record's button that opens the browser's print dialog, which also saves the record as a
+    //: PDF.
+    {"print", QT_TRANSLATE_NOOP("WebPage", "Печать")},
+    //: The record's button that closes it and goes back to the lab's window.
+    {"back", QT_TRANSLATE_NOOP("WebPage", "Вернуться к работе")},
 };

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application_setup.h"
 
+#include "app/mainUnit.h"
+#include "app/page_host.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLibraryInfo>
-#include <QResource>
 #include <QTranslator>
 #include <memory>
 
@@ -79,14 +81,7 @@ bool useLanguage(const QString& language) {
             QCoreApplication::removeTranslator(translator);
     used = Language();
 
-#ifdef Q_OS_WASM
-    // A web page writes the packs of its language, the translations and the pictures with words
-    // (those at twice the size only for screens that show them), into the program's file system
-    // before it starts the program.
-    for (const QString& pack : {QStringLiteral("/lang/%1.rcc"), QStringLiteral("/lang/%1@2x.rcc")})
-        if (QFileInfo::exists(pack.arg(language)))
-            QResource::registerResource(pack.arg(language));
-#endif
+    pageHost().provideLanguage(language);
     std::unique_ptr<QTranslator> labTexts;
     if (language != kSourceLanguage) {
         labTexts = std::make_unique<QTranslator>();
@@ -109,4 +104,13 @@ QString windowLanguage() { return usedLanguage().code; }
 QString languagePicture(const QString& fileName) {
     const QString own = QStringLiteral(":/pictures/i18n/%1/%2").arg(windowLanguage(), fileName);
     return QFileInfo::exists(own) ? own : QStringLiteral(":/pictures/") + fileName;
+}
+
+void connectToPageHost(TForm1& form, PageHost& host) {
+    if (const std::optional<Work> work = host.keptWork())
+        form.showWork(*work);
+    QObject::connect(&form, &TForm1::answerChecked, &form,
+                     [&host](const CheckRecord& record) { host.answerChecked(record); });
+    QObject::connect(qGuiApp, &QGuiApplication::lastWindowClosed, &form,
+                     [&host] { host.labFinished(); });
 }

@@ -14,6 +14,7 @@
 #include "worksheet/answer_check.h"
 #include "worksheet/entry_filter.h"
 
+#include <QDateTime>
 #include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -266,6 +267,7 @@ void TForm1::Button6Click() {
         const Verdict verdict = judgeAnswer(Ed_res->text(), Ed_otv->text());
         setVerdict(verdict.text);
         setTextColor(Lbl_otv, QColor(verdict.color.r, verdict.color.g, verdict.color.b));
+        emit answerChecked(checkRecord(verdict.right));
     } else {
         Button6->setText(checkCaption());
         Ed_otv->hide();
@@ -278,12 +280,68 @@ void TForm1::Button6Click() {
 // speaks a new verdict as it appears, wherever the focus is.
 void TForm1::setVerdict(const QString& text) {
     Lbl_otv->setText(text);
-    Lbl_otv->setAccessibleName(text.isEmpty() ? tr("Результат проверки") : text);
+    Lbl_otv->setAccessibleName(text.isEmpty() ? verdictName() : text);
     if (!text.isEmpty())
         m_announcer->announce(text);
     const QSize textSize =
         Lbl_otv->fontMetrics().size(0, text.isEmpty() ? QStringLiteral(" ") : text);
     Lbl_otv->resize(textSize.width(), Lbl_otv->height());
+}
+
+Work TForm1::shownWork() const {
+    return {RB2->isChecked() ? LightSide::Right : LightSide::Left,
+            Ed_ugol->text(),
+            Ed_n1->text(),
+            Ed_n2->text(),
+            Edit5->text(),
+            Edit7->text(),
+            Edit6->text(),
+            Edit8->text(),
+            Ed_res->text()};
+}
+
+// What the verdict label is for, as a screen reader names it while it is empty.
+QString TForm1::verdictName() { return tr("Результат проверки"); }
+
+// Each value is named as the window names its control for a screen reader, in its language.
+CheckRecord TForm1::checkRecord(bool right) const {
+    const QRadioButton* side = RB2->isChecked() ? RB2 : RB1;
+    const std::pair<const char*, const QWidget*> named[] = {
+        {"side", side},   {"angle", Ed_ugol},   {"n1", Ed_n1},       {"n2", Ed_n2},
+        {"alpha", Edit5}, {"beta", Edit7},      {"sinAlpha", Edit6}, {"sinBeta", Edit8},
+        {"n21", Ed_res},  {"expected", Ed_otv},
+    };
+    CheckRecord record{
+        shownWork(), Ed_otv->text(), right, Lbl_otv->text(), QDateTime::currentDateTimeUtc(), {}};
+    for (const auto& [key, widget] : named)
+        record.labels.append({QString::fromLatin1(key), widget->accessibleName()});
+    record.labels.append({QStringLiteral("verdict"), verdictName()});
+    return record;
+}
+
+void TForm1::showWork(const Work& work) {
+    (work.side == LightSide::Right ? RB2 : RB1)->setChecked(true);
+    const struct {
+        SliderThumb* thumb;
+        const QString& text;
+    } settings[] = {{Img_polz, work.angle}, {Img_n1, work.n1}, {Img_n2, work.n2}};
+    for (const auto& setting : settings) {
+        SliderThumb* thumb = setting.thumb;
+        if (const std::optional<double> value = recordedNumber(setting.text))
+            m_guard.run([&] { placeThumb(thumb, leftForValue(sliderOf(thumb).range, *value)); });
+    }
+    const struct {
+        QLineEdit* edit;
+        const QString& text;
+    } worksheet[] = {{Edit5, work.alpha},
+                     {Edit7, work.beta},
+                     {Edit6, work.sinAlpha},
+                     {Edit8, work.sinBeta},
+                     {Ed_res, work.n21}};
+    for (const auto& field : worksheet) {
+        field.edit->clear();
+        typeIntoWorksheet(*worksheetField(field.edit), field.text);
+    }
 }
 
 void TForm1::RB1Click() { Paint_st(); }

@@ -11,6 +11,7 @@
 struct Verdict {
     QString text;
     Rgb color;
+    bool right;
 };
 
 // n2 / n1 as the expected answer: the extended quotient, not rounded to a double, with two
