@@ -39,8 +39,9 @@ constexpr int kLayoutSlack = 3;
 constexpr int kWordShift = 5;
 constexpr int kGapBeforeButton = 6;
 
-// Wine has no Arial; Liberation Sans stands in, and its hinting there can widen a Russian line by
-// a pixel or two more than a metric-compatible face may differ by.
+// Under Wine the tests draw with FreeType's full hinting, Windows' default, which can widen a
+// Russian line of the lab's Liberation Sans by a pixel or two more than a metric-compatible face
+// may differ by.
 bool runsUnderWine() {
 #ifdef Q_OS_WIN
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");

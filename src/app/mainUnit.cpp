@@ -43,6 +43,7 @@ void setTextColor(QWidget* widget, const QColor& color) {
 TForm1::TForm1(QWidget* parent) : QWidget(parent), m_decimalSign(decimalSignOf(windowLanguage())) {
     installAccessibleViews();
     setupUi(this);
+    useCarriedFonts(*this);
     speakWindowLanguage();
     m_announcer = new Announcer(this);
     m_sliders = {
