@@ -35,7 +35,14 @@ QStringList addFontsIn(const QString& folder) {
     const QStringList files = carried.entryList(QDir::Files);
     QStringList families;
     for (const QString& file : files) {
-        const int id = QFontDatabase::addApplicationFont(carried.filePath(file));
+        // A font stored uncompressed is read where it lies, not copied.
+        const QResource font(carried.filePath(file));
+        const QByteArray data =
+            font.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()),
+                                          qsizetype(font.size()))
+                : font.uncompressedData();
+        const int id = QFontDatabase::addApplicationFontFromData(data);
         if (id < 0)
             qWarning("The carried font %s cannot be read", qPrintable(carried.filePath(file)));
         for (const QString& family : QFontDatabase::applicationFontFamilies(id))
