@@ -89,31 +89,26 @@ if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_LIBRARY
         OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
         COMMAND_ERROR_IS_FATAL ANY)
 endif()
-# The window asks for Arial; Liberation Sans is the font with its metrics. The error box and the
-# context menus are set in the desktop's default face, which on Debian is DejaVu Sans only where
-# its package is installed: fontconfig is content with Liberation alone.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
-# Debian's packages of the calculators, named as their programs but for xcalc, which comes with
-# x11-apps, and Qt's own texts in the lab's languages (the edits' context menus, the standard
-# buttons).
+# Recommended: Debian's packages of the calculators, named as their programs but for xcalc, which
+# comes with x11-apps, and Qt's own texts in the lab's languages (the edits' context menus, the
+# standard buttons). No font package is needed: the program carries the fonts it draws with
+# (cmake/carried_fonts.cmake).
 list(TRANSFORM LAB_CALCULATOR_PROGRAMS REPLACE "^xcalc$" "x11-apps"
     OUTPUT_VARIABLE LAB_CALCULATOR_PACKAGES)
 list(JOIN LAB_CALCULATOR_PACKAGES " | " LAB_CALCULATOR_PACKAGES)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${LAB_CALCULATOR_PACKAGES}, qt6-translations-l10n")
 
 # The RPM's library dependencies come from rpmbuild's reading of the executable. Package names
-# differ between RPM distributions, so the font and the calculators are asked for by what they
-# provide: the font by its fontconfig name, the calculators by their programs. Qt's own texts
-# are asked for by the names of the package that has them (Fedora's qt6-qttranslations,
-# openSUSE's and ALT's qt6-translations): the file they install is not in the package lists
-# that package managers read by default.
+# differ between RPM distributions, so the calculators are asked for by what they provide, their
+# programs. Qt's own texts are asked for by the names of the package that has them (Fedora's
+# qt6-qttranslations, openSUSE's and ALT's qt6-translations): the file they install is not in the
+# package lists that package managers read by default.
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_LICENSE GPL-3.0-or-later)
 set(CPACK_RPM_PACKAGE_GROUP "Applications/Education")
 set(CPACK_RPM_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 # The menu entry and the manual name the program's place in /usr, so it cannot move.
 set(CPACK_PACKAGE_RELOCATABLE OFF)
-set(CPACK_RPM_PACKAGE_REQUIRES "font(liberationsans), font(dejavusans)")
 list(TRANSFORM LAB_CALCULATOR_PROGRAMS PREPEND "/usr/bin/" OUTPUT_VARIABLE LAB_CALCULATOR_PATHS)
 list(JOIN LAB_CALCULATOR_PATHS " or " LAB_CALCULATOR_PATHS)
 # CPack has no variable for a weak dependency that package managers install by default, so the

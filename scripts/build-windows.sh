@@ -107,9 +107,6 @@ prepare_wine() {
     export WINEDLLOVERRIDES='mscoree,mshtml='
     rm -rf "$WINEPREFIX"
     "$wine" wineboot --init
-    # The window asks for Arial, which Wine lacks; Liberation Sans has its metrics.
-    "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ \
-        /d 'Liberation Sans' /f
     "$wineserver" -w
 }
 
@@ -121,8 +118,8 @@ test_under_wine() {
     done
     local wine_path dir
     wine_path=$(for dir in "${dll_dirs[@]}"; do printf '%s;' "$(windows_path "$dir")"; done)
-    # Qt's offscreen platform on Windows reads fonts from a folder instead of asking the system;
-    # with Liberation Sans alone there, the window's Arial falls back to it.
+    # Qt's offscreen platform on Windows reads the system's fonts from a folder instead of asking
+    # the system; Liberation Sans stands for them there (the lab draws with the fonts it carries).
     local test_fonts=$build/test-fonts
     rm -rf "$test_fonts"
     mkdir -p "$test_fonts"

@@ -10,7 +10,8 @@ packages=(
     # Qt Linguist's lupdate and lrelease, and the CMake functions that run them
     qt6-l10n-tools qt6-tools-dev
     libmpfr-dev
-    fonts-liberation2 fonts-dejavu-core
+    # The fonts the lab carries and the picture tool draws with, and fontTools, which cuts them
+    fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra fonttools
     qt6-translations-l10n
     "$@"
 )

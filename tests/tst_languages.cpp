@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window in each of its languages: the language the desktop or the command line chooses is
 // the one it speaks, Qt's own texts included; every text fits its fixed place, with the controls
-// where the Russian layout has them; the numbers are written and read with the decimal sign of
-// the language's schools.
+// where the Russian layout has them, and is drawn whole, every letter in the lab's own fonts; the
+// numbers are written and read with the decimal sign of the language's schools.
 #include "app/application_setup.h"
 #include "app/mainUnit.h"
 #include "app/widgets/announcer.h"
@@ -15,6 +15,10 @@
 #include <QApplication>
 #include <QHash>
 #include <QMenu>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRawFont>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <memory>
@@ -39,8 +43,9 @@ constexpr int kLayoutSlack = 3;
 constexpr int kWordShift = 5;
 constexpr int kGapBeforeButton = 6;
 
-// Wine has no Arial; Liberation Sans stands in, and its hinting there can widen a Russian line by
-// a pixel or two more than a metric-compatible face may differ by.
+// Under Wine the tests draw with FreeType's full hinting, Windows' default, which can widen a
+// Russian line of the lab's Liberation Sans by a pixel or two more than a metric-compatible face
+// may differ by.
 bool runsUnderWine() {
 #ifdef Q_OS_WIN
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
@@ -120,6 +125,128 @@ QString inLanguage(const QString& russianText, const QString& language) {
     return QString(russianText).replace(u',', kSchoolDecimalSigns.value(language));
 }
 
+// A run of text a widget draws: the text and its font, and where its baseline starts under the
+// painter's transformation.
+struct DrawnText {
+    QString text;
+    QFont font;
+    QPointF baseline;
+    QTransform transform;
+};
+
+// A paint engine that draws nothing and keeps the runs of text it is given, whatever the clip.
+class TextRecorder final : public QPaintEngine {
+public:
+    TextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& state) override {
+        if (state.state() & QPaintEngine::DirtyTransform)
+            m_transform = state.transform();
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF& baseline, const QTextItem& item) override {
+        texts.append({item.text(), item.font(), baseline, m_transform});
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    QList<DrawnText> texts;
+
+private:
+    QTransform m_transform;
+};
+
+// A surface of a widget's size and the screen's resolution that records the texts drawn on it.
+class TextRecording final : public QPaintDevice {
+public:
+    explicit TextRecording(QSize size) : m_size(size) {}
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    QList<DrawnText> texts() const { return m_engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch());
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmWidthMM:
+            return qRound(m_size.width() * 25.4 / dpi);
+        case PdmHeightMM:
+            return qRound(m_size.height() * 25.4 / dpi);
+        case PdmNumColors:
+            return std::numeric_limits<int>::max();
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return dpi;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return qRound(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    QSize m_size;
+    mutable TextRecorder m_engine;
+};
+
+// The runs of text a widget draws itself (not its children), in its own coordinates.
+QList<DrawnText> textsDrawnBy(QWidget& widget) {
+    TextRecording recording(widget.size());
+    widget.render(&recording, QPoint(), QRegion(), QWidget::RenderFlags());
+    return recording.texts();
+}
+
+// Where a run's ink lies, drawn again where nothing clips it, in the widget's coordinates: every
+// pixel it covers at all, and those it covers by a quarter or more.
+struct Ink {
+    QRect all;
+    QRect solid;
+};
+
+Ink inkOf(const DrawnText& run, QSize widgetSize) {
+    constexpr int kRoom = 40;
+    QImage canvas(widgetSize + QSize(2 * kRoom, 2 * kRoom), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.setTransform(run.transform * QTransform::fromTranslate(kRoom, kRoom));
+    painter.setFont(run.font);
+    painter.setPen(Qt::black);
+    painter.drawText(run.baseline, run.text);
+    painter.end();
+    Ink ink;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            const int cover = qAlpha(canvas.pixel(x, y));
+            if (cover != 0)
+                ink.all |= QRect(x - kRoom, y - kRoom, 1, 1);
+            if (cover >= 64)
+                ink.solid |= QRect(x - kRoom, y - kRoom, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// The controls that show a text: labels, buttons and edits.
+QList<QWidget*> textControls(TForm1& form) {
+    QList<QWidget*> controls;
+    for (QWidget* widget : form.findChildren<QWidget*>())
+        if ((qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+             qobject_cast<QLineEdit*>(widget)) &&
+            !widget->property("text").toString().isEmpty())
+            controls.append(widget);
+    return controls;
+}
+
 QString contextMenuUndo(QLineEdit& edit) {
     const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
     return menu->actions().value(0)->text().section(u'\t', 0, 0);
@@ -137,6 +264,8 @@ private slots:
     void chosenLanguageIsSpoken();
     void everyTextFitsItsPlace_data();
     void everyTextFitsItsPlace();
+    void everyLetterIsWholeInItsControl_data();
+    void everyLetterIsWholeInItsControl();
     void windowWritesItsNumbersWithTheSchoolsSign_data();
     void windowWritesItsNumbersWithTheSchoolsSign();
     void worksheetTakesTheSchoolsSign_data();
@@ -343,6 +472,67 @@ void LanguagesTest::everyTextFitsItsPlace() {
     for (const QWidget* picture : {form.Image1, form.Image3})
         QVERIFY2(picture->size() == m_russianLayout.value(picture->objectName()).size(),
                  qPrintable(where(picture)));
+}
+
+void LanguagesTest::everyLetterIsWholeInItsControl_data() { addLanguageRows(); }
+
+// Every label, button and edit that shows a text draws each of its letters from the lab's own
+// font, and its ink inside its rectangle: a letter taken from another font, whose line is taller,
+// would push the whole text down and the control would cut the letters' feet off; so would a
+// text too tall for its control. Not one row of ink may be lost above or below. At the sides the
+// faint edge of a slanted letter may lean out, as it does in the Russian layout, whose labels
+// are as wide as their text's advance; the strokes may not. The verdicts and the check button's
+// second caption too.
+void LanguagesTest::everyLetterIsWholeInItsControl() {
+    QFETCH(QString, language);
+    QVERIFY(useLanguage(language));
+    TForm1 form;
+    QStringList faults;
+    const auto checkTexts = [&] {
+        for (QWidget* control : textControls(form)) {
+            const QString text = control->property("text").toString();
+            const QString where =
+                QStringLiteral("%1 in %2: \"%3\"").arg(control->objectName(), language, text);
+            const QRawFont face = QRawFont::fromFont(control->font());
+            QStringList missing;
+            for (const char32_t letter : text.toUcs4())
+                if (!QChar::isSpace(letter) && !face.supportsCharacter(letter))
+                    missing.append(
+                        QStringLiteral("U+%1").arg(uint(letter), 4, 16, QChar(u'0')).toUpper());
+            if (!missing.isEmpty())
+                faults.append(QStringLiteral("%1: %2 has no %3")
+                                  .arg(where, face.familyName(), missing.join(u' ')));
+            const QList<DrawnText> runs = textsDrawnBy(*control);
+            if (runs.isEmpty())
+                faults.append(where + QStringLiteral(": nothing drawn"));
+            Ink ink;
+            for (const DrawnText& run : runs) {
+                const Ink runInk = inkOf(run, control->size());
+                ink.all |= runInk.all;
+                ink.solid |= runInk.solid;
+            }
+            if (ink.all.top() < 0 || ink.all.bottom() >= control->height() ||
+                ink.solid.left() < 0 || ink.solid.right() >= control->width())
+                faults.append(QStringLiteral("%1: its ink spans rows %2 to %3 and columns %4 to "
+                                             "%5 of a control %6 x %7")
+                                  .arg(where)
+                                  .arg(ink.all.top())
+                                  .arg(ink.all.bottom())
+                                  .arg(ink.solid.left())
+                                  .arg(ink.solid.right())
+                                  .arg(control->width())
+                                  .arg(control->height()));
+        }
+    };
+    checkTexts();
+    for (const QString& answer : {expectedAnswer(1, 1), QStringLiteral("7")}) {
+        form.Ed_res->setText(answer);
+        form.Button6->click();
+        checkTexts();
+        form.Button6->click();
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 void LanguagesTest::windowWritesItsNumbersWithTheSchoolsSign_data() { addLanguageRows(); }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's layout: every component in its place, the stacking of overlapping ones, the tab
 // cycle, the window's own flags and a sample of fonts.
+#include "app/application_setup.h"
 #include "app/mainUnit.h"
 #include "shared_values.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -94,8 +96,9 @@ const Component kComponents[] = {
 // Label texts follow the metrics of the font: allow what a metric-compatible face may differ by.
 constexpr int kLabelSlack = 3;
 
-// Wine has no Arial; Liberation Sans stands in with Arial's widths, but its hinting can widen a
-// long line by a pixel or two more than a metric-compatible face may differ by.
+// Under Wine the tests draw with FreeType's full hinting, Windows' default, which can widen a
+// long line of the lab's Liberation Sans, which has Arial's widths, by a pixel or two more than
+// a metric-compatible face may differ by.
 bool runsUnderWine() {
 #ifdef Q_OS_WIN
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
@@ -224,7 +227,8 @@ void LayoutTest::fontsOfTheLabels() {
     QFETCH(QColor, color);
     TForm1 form;
     QWidget* widget = component(form, qPrintable(name));
-    QCOMPARE(widget->font().family(), QStringLiteral("Arial"));
+    // The layout's Arial, drawn in the font the lab carries for it.
+    QCOMPARE(QFontInfo(widget->font()).family(), carriedFamilies(QStringLiteral("Arial")).first());
     QCOMPARE(widget->font().pointSize(), pointSize);
     QCOMPARE(widget->font().bold(), bold);
     QCOMPARE(widget->font().italic(), italic);

@@ -8,29 +8,83 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLibraryInfo>
+#include <QResource>
 #include <QTranslator>
+#include <QWidget>
+#include <algorithm>
 #include <memory>
 
 namespace {
 
-// Where the system has no fonts of its own (in a web page), the program carries the ones its
-// window is drawn with on a Linux desktop, names them for the families the layout asks for, and
-// hints them lightly as a Linux desktop does by default (Qt alone would not hint them at all), so
-// that the glyphs come out pixel for pixel as there. Texts in no font of the layout's, such as the
-// error box's, take a Linux desktop's default font too: 9-point DejaVu Sans.
-void addCarriedFonts() {
-    const QDir carried(QStringLiteral(":/lab-fonts"));
+const QString kCarriedFonts = QStringLiteral(":/lab-fonts");
+
+// The carried fonts added so far, by the resource folder they are in, with their families.
+QHash<QString, QStringList>& addedFonts() {
+    static QHash<QString, QStringList> added;
+    return added;
+}
+
+// Adds the fonts carried in a resource folder to the application's, once, and returns their
+// families. A folder that holds none yet (a language pack not registered) is looked at again.
+QStringList addFontsIn(const QString& folder) {
+    QHash<QString, QStringList>& added = addedFonts();
+    if (const auto known = added.constFind(folder); known != added.cend())
+        return *known;
+    const QDir carried(folder);
     const QStringList files = carried.entryList(QDir::Files);
-    if (files.isEmpty())
-        return;
-    for (const QString& file : files)
-        QFontDatabase::addApplicationFont(carried.filePath(file));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-    QFont font(QStringLiteral("DejaVu Sans"), 9);
-    font.setHintingPreference(QFont::PreferVerticalHinting);
+    QStringList families;
+    for (const QString& file : files) {
+        // A font stored uncompressed is read where it lies, not copied.
+        const QResource font(carried.filePath(file));
+        const QByteArray data =
+            font.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()),
+                                          qsizetype(font.size()))
+                : font.uncompressedData();
+        const int id = QFontDatabase::addApplicationFontFromData(data);
+        if (id < 0)
+            qWarning("The carried font %s cannot be read", qPrintable(carried.filePath(file)));
+        for (const QString& family : QFontDatabase::applicationFontFamilies(id))
+            if (!families.contains(family))
+                families.append(family);
+    }
+    if (!files.isEmpty())
+        added.insert(folder, families);
+    return families;
+}
+
+// Whether the system has fonts of its own: Qt sets its texts in a face of the system's, not in
+// one the lab carries, on which it falls back where there is no other. A web page has none. Asked
+// first before the lab sets the application's font.
+bool systemHasFonts() {
+    static const bool hasFonts = [] {
+        addFontsIn(kCarriedFonts);
+        const QString face = QFontInfo(QGuiApplication::font()).family();
+        const auto& added = addedFonts();
+        return std::none_of(added.cbegin(), added.cend(),
+                            [&](const QStringList& families) { return families.contains(face); });
+    }();
+    return hasFonts;
+}
+
+// Qt's own texts (the error box, the edits' menus) take the carried DejaVu Sans too, with the
+// fonts of the window's language: whatever language the lab speaks, the desktop's face may lack
+// its letters. Their size, and how text is hinted, stay the desktop's choice. Where the system
+// has no fonts (a web page), nothing chose either: there the lab takes a Linux desktop's
+// defaults, 9 points hinted lightly (Qt alone would not hint at all), so that the glyphs come out
+// pixel for pixel as there.
+void useCarriedFontForQtTexts() {
+    const bool ownFonts = systemHasFonts();
+    QFont font = QGuiApplication::font();
+    font.setFamilies(carriedFamilies(QString()));
+    if (!ownFonts) {
+        font.setPointSize(9);
+        font.setHintingPreference(QFont::PreferVerticalHinting);
+    }
     QGuiApplication::setFont(font);
 }
 
@@ -68,7 +122,6 @@ std::unique_ptr<QTranslator> qtTranslation(const QString& language) {
 
 void setUpApplication(const QString& language) {
     QGuiApplication::setDesktopFileName(kDesktopFileName);
-    addCarriedFonts();
     if (!useLanguage(language))
         qWarning("The lab's translation into %s is missing: it speaks Russian",
                  qPrintable(language));
@@ -96,6 +149,7 @@ bool useLanguage(const QString& language) {
     for (QTranslator* translator : {used.labTexts.get(), used.qtTexts.get()})
         if (translator != nullptr)
             QCoreApplication::installTranslator(translator);
+    useCarriedFontForQtTexts();
     return true;
 }
 
@@ -113,4 +167,24 @@ void connectToPageHost(TForm1& form, PageHost& host) {
                      [&host](const CheckRecord& record) { host.answerChecked(record); });
     QObject::connect(qGuiApp, &QGuiApplication::lastWindowClosed, &form,
                      [&host] { host.labFinished(); });
+}
+
+QStringList carriedFamilies(const QString& layoutFamily) {
+    addFontsIn(kCarriedFonts);
+    QStringList families{layoutFamily == u"Arial" ? QStringLiteral(LAB_SANS_FAMILY)
+                                                  : QStringLiteral(LAB_UI_FAMILY)};
+    families += addFontsIn(kCarriedFonts + u'/' + windowLanguage());
+    return families;
+}
+
+void useCarriedFonts(QWidget& window) {
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets.prepend(&window);
+    for (QWidget* widget : widgets) {
+        if (!widget->testAttribute(Qt::WA_SetFont))
+            continue;
+        QFont font = widget->font();
+        font.setFamilies(carriedFamilies(font.family()));
+        widget->setFont(font);
+    }
 }

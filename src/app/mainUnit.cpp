@@ -44,6 +44,7 @@ void setTextColor(QWidget* widget, const QColor& color) {
 TForm1::TForm1(QWidget* parent) : QWidget(parent), m_decimalSign(decimalSignOf(windowLanguage())) {
     installAccessibleViews();
     setupUi(this);
+    useCarriedFonts(*this);
     speakWindowLanguage();
     m_announcer = new Announcer(this);
     m_sliders = {
@@ -275,17 +276,23 @@ void TForm1::Button6Click() {
     }
 }
 
-// The verdict keeps its left edge and takes the width of its text; empty, that of one blank.
-// A screen reader reads the verdict itself, or what the label is for while it is empty, and
-// speaks a new verdict as it appears, wherever the focus is.
+// The verdict keeps its left edge and takes the width of its text; empty, that of one blank. A
+// slanted letter that leans out past either end of the text's advance (the hook of an italic
+// "j") gets room inside the label, the text moving right by as much, so that none of its strokes
+// is cut off. A screen reader reads the verdict itself, or what the label is for while it is
+// empty, and speaks a new verdict as it appears, wherever the focus is.
 void TForm1::setVerdict(const QString& text) {
     Lbl_otv->setText(text);
     Lbl_otv->setAccessibleName(text.isEmpty() ? verdictName() : text);
     if (!text.isEmpty())
         m_announcer->announce(text);
-    const QSize textSize =
-        Lbl_otv->fontMetrics().size(0, text.isEmpty() ? QStringLiteral(" ") : text);
-    Lbl_otv->resize(textSize.width(), Lbl_otv->height());
+    const QString shown = text.isEmpty() ? QStringLiteral(" ") : text;
+    const QFontMetrics metrics = Lbl_otv->fontMetrics();
+    const int leftOverhang = std::max(0, -metrics.leftBearing(shown.front()));
+    const int rightOverhang = std::max(0, -metrics.rightBearing(shown.back()));
+    Lbl_otv->setContentsMargins(leftOverhang, 0, 0, 0);
+    Lbl_otv->resize(leftOverhang + metrics.size(0, shown).width() + rightOverhang,
+                    Lbl_otv->height());
 }
 
 Work TForm1::shownWork() const {

@@ -49,7 +49,7 @@ QImage drawDisk(int scale) {
     }
 
     // Each quadrant counts from the vertical line: 10 next to it, 80 next to the horizontal one.
-    QFont font = makeFont("Liberation Serif", 100, true);
+    QFont font = makeFont(kSerifFamily, 100, true);
     const qreal shrink = kDigitHeight / textPath("0123456789", font).boundingRect().height();
     painter.setPen(Qt::NoPen);
     painter.setBrush(kWhite);

@@ -13,8 +13,7 @@ namespace {
 QImage drawGlyph(QChar letter, QSize size, QRect inkBoxAtOne, int scale) {
     // The fit is made in the pixels of the scale.
     const QRect wantedInk(inkBoxAtOne.topLeft() * scale, inkBoxAtOne.size() * scale);
-    const QPainterPath outline =
-        textPath(QString(letter), makeFont("DejaVu Serif", 400, false, true));
+    const QPainterPath outline = textPath(QString(letter), makeFont(kMathFamily, 400, false, true));
     const QRectF bounds = outline.boundingRect();
     const auto isInk = [](QRgb pixel) {
         return qAlpha(pixel) != 0 && pixel != qRgb(255, 255, 255);

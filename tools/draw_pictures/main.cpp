@@ -9,6 +9,7 @@
 
 #include "icon.h"
 #include "pictures.h"
+#include "pixels.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,6 +62,7 @@ QImage forStorage(const QImage& picture) {
 
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
+    addCarriedFonts();
     QTextStream err(stderr);
     if (argc != 2) {
         err << "usage: draw_pictures <assets-dir>\n";

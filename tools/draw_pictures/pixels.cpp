@@ -3,6 +3,8 @@
 
 #include "pixels.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QRawFont>
 #include <algorithm>
 #include <cmath>
@@ -28,6 +30,13 @@ void setPixels(QImage& image, const std::function<std::optional<QColor>(QPointF)
 QPointF polar(QPointF centre, qreal radius, qreal degreesFromUp) {
     const qreal radians = degreesFromUp * std::numbers::pi / 180.0;
     return centre + QPointF(radius * std::sin(radians), -radius * std::cos(radians));
+}
+
+void addCarriedFonts() {
+    const QDir carried(QStringLiteral(":/fonts"));
+    for (const QString& file : carried.entryList(QDir::Files))
+        if (QFontDatabase::addApplicationFont(carried.filePath(file)) < 0)
+            qFatal("the carried font %s cannot be read", qPrintable(file));
 }
 
 QFont makeFont(const QString& family, qreal pixelSize, bool bold, bool italic) {

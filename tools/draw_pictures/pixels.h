@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the pictures share: images drawn in a picture's own coordinates at a scale of 1 or 2,
-// pixel-by-pixel rules, unhinted fonts and text outlines, ink boxes and a soft blur.
+// pixel-by-pixel rules, the carried faces, unhinted fonts and text outlines, ink boxes and a soft
+// blur.
 #pragma once
 
 #include <QColor>
@@ -28,6 +29,16 @@ void setPixels(QImage& image, const std::function<std::optional<QColor>(QPointF)
 
 // The point at the radius from the centre, the angle counted clockwise from straight up.
 QPointF polar(QPointF centre, qreal radius, qreal degreesFromUp);
+
+// The faces the pictures are drawn in, fonts the tool carries under names of the lab's own, so
+// that no font of the machine's stands in for one (cmake/carried_fonts.cmake): Liberation Sans,
+// Liberation Serif and DejaVu Serif.
+inline const QString kSansFamily = QStringLiteral(LAB_SANS_FAMILY);
+inline const QString kSerifFamily = QStringLiteral(LAB_SERIF_FAMILY);
+inline const QString kMathFamily = QStringLiteral(LAB_MATH_FAMILY);
+
+// Adds the carried faces to the application's fonts; stops the program if one cannot be read.
+void addCarriedFonts();
 
 QFont makeFont(const QString& family, qreal pixelSize, bool bold = false, bool italic = false);
 

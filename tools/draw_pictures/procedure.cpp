@@ -41,7 +41,7 @@ struct MathRun {
 using MathTerm = std::vector<MathRun>;
 
 QFont mathFont(const MathRun& run, qreal size) {
-    QFont font("DejaVu Serif");
+    QFont font(kMathFamily);
     font.setPixelSize(qRound(run.subscript ? size * 0.62 : size));
     font.setItalic(run.italic);
     return font;
@@ -108,15 +108,15 @@ QString procedureStyleSheet() {
     return QString("p { margin-top: 0px; margin-bottom: 5px; color: %1; text-indent: 28px; }"
                    "p.step { margin-left: 45px; text-indent: -17px; text-align: left; }"
                    "table { margin-left: 28px; margin-bottom: 12px; }"
-                   "var, sub { font-family: 'DejaVu Serif'; font-size: 14px; }")
-        .arg(kText.name());
+                   "var, sub { font-family: '%2'; font-size: 14px; }")
+        .arg(kText.name(), kMathFamily);
 }
 
 // Paragraphs of the page as rich text, laid out to the text width; returns the height used.
 qreal drawParagraphs(QPainter& painter, qreal top, const QString& html, const QString& language) {
     using namespace procedure;
     QTextDocument document;
-    QFont body("Liberation Sans");
+    QFont body(kSansFamily);
     body.setPixelSize(kBodyPixelSize);
     document.setDefaultFont(body);
     document.setDocumentMargin(0);
@@ -165,7 +165,7 @@ QImage drawProcedure(const PictureWords& words, int scale) {
     painter.fillRect(kFrameLeft, kFrameBottom, kFrameRight - kFrameLeft + 1, 2, kPeach);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    QFont heading("Liberation Sans");
+    QFont heading(kSansFamily);
     heading.setPixelSize(24);
     heading.setBold(true);
     heading.setItalic(true);

@@ -119,7 +119,7 @@ QImage scaleLabel(const QString& text, const QFont& font, int scale) {
 QFont scaleFont(int scale) {
     std::optional<QFont> chosen;
     for (int pixelSize = 8 * scale; pixelSize < 30 * scale; ++pixelSize) {
-        QFont font("Liberation Sans");
+        QFont font(kSansFamily);
         font.setPixelSize(pixelSize);
         font.setStyleStrategy(QFont::NoAntialias);
         const int height = inkBox(scaleLabel("0123456789", font, scale), isOpaque).height();

@@ -30,7 +30,7 @@ QImage drawTitle(const PictureWords& words, const PictureWords& source, int scal
     };
     constexpr std::array<Band, 2> bands = {Band{5, 31}, Band{46, 67}};
 
-    const QFont font = makeFont("Liberation Sans", 200, true);
+    const QFont font = makeFont(kSansFamily, 200, true);
     std::vector<QPainterPath> paths;
     for (size_t i = 0; i < bands.size(); ++i) {
         const QString& text = words.titleLines[qsizetype(i)];
