@@ -17,6 +17,7 @@ public:
     RecordingHost& operator=(const RecordingHost&) = delete;
 
     bool framesWindows() const override { return false; }
+    bool endsProgramWithWindow() const override { return false; }
     ErrorBoxWait errorBoxWait() const override { return ErrorBoxWait::TakesAllInput; }
     void provideLanguage(const QString& language) override { providedLanguages.append(language); }
     std::optional<Work> keptWork() const override { return kept; }

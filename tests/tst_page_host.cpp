@@ -174,7 +174,8 @@ void PageHostTest::keptWorkIsShownAgain() {
     QCOMPARE(form.Button6->text(), TForm1::checkCaption());
 }
 
-// "Закрыть" closes the window, the application's last, and the host hears that the lab ended.
+// "Закрыть" closes the window, the application's last: the host hears that the lab ended, and a
+// page's program, which the page goes on holding, does not leave its event loop.
 void PageHostTest::closingTheWindowTellsTheHostTheLabFinished() {
     RecordingHost host;
     TForm1 form;
@@ -182,10 +183,16 @@ void PageHostTest::closingTheWindowTellsTheHostTheLabFinished() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTimer::singleShot(0, form.Button5, &QPushButton::click);
-    // Should the window not close, the test still ends.
-    QTimer::singleShot(10000, qApp, &QCoreApplication::quit);
+    bool loopWentOn = false;
+    QTimer::singleShot(300, qApp, [&] {
+        loopWentOn = true;
+        QCoreApplication::quit();
+    });
     QCOMPARE(QApplication::exec(), 0);
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    QVERIFY(form.isHidden());
     QCOMPARE(host.finished, 1);
+    QVERIFY(loopWentOn);
     QVERIFY(host.checks.isEmpty());
 }
 

@@ -161,6 +161,7 @@ QString languagePicture(const QString& fileName) {
 }
 
 void connectToPageHost(TForm1& form, PageHost& host) {
+    QGuiApplication::setQuitOnLastWindowClosed(host.endsProgramWithWindow());
     if (const std::optional<Work> work = host.keptWork())
         form.showWork(*work);
     QObject::connect(&form, &TForm1::answerChecked, &form,

@@ -23,6 +23,10 @@ public:
 
     // Whether the window gets a frame with a title bar from the desktop; in a page it has none.
     virtual bool framesWindows() const = 0;
+    // Whether the program ends when its window closes. A page goes on holding the program, whose
+    // event loop cannot be left there: the loop that exec() started in a page has left the stack
+    // it was made on, and ending it would touch that memory.
+    virtual bool endsProgramWithWindow() const = 0;
     virtual ErrorBoxWait errorBoxWait() const = 0;
     // Makes the translations and pictures of a language reachable among the resources, where
     // they are not built into the program.

@@ -9,6 +9,7 @@ namespace {
 class DesktopHost : public PageHost {
 public:
     bool framesWindows() const override { return true; }
+    bool endsProgramWithWindow() const override { return true; }
     ErrorBoxWait errorBoxWait() const override { return ErrorBoxWait::OwnLoop; }
     void provideLanguage(const QString&) override {}
     std::optional<Work> keptWork() const override { return std::nullopt; }

@@ -34,6 +34,7 @@ void tellThePage(const char* type, const QByteArray& detailJson = QByteArray()) 
 class WebPageHost : public PageHost {
 public:
     bool framesWindows() const override { return false; }
+    bool endsProgramWithWindow() const override { return false; }
     ErrorBoxWait errorBoxWait() const override { return ErrorBoxWait::TakesAllInput; }
     void provideLanguage(const QString& language) override {
         for (const QString& pack :
