@@ -10,7 +10,7 @@
 const assert = require("node:assert");
 const { test } = require("node:test");
 const { options, require: need } = require("./lib/options.cjs");
-const { launch } = require("./lib/browser.cjs");
+const { launch, uncaughtErrors } = require("./lib/browser.cjs");
 const { serve } = require("./lib/server.cjs");
 
 need("site", "desktop", "desktop-languages", "assets", "shots");
@@ -44,7 +44,11 @@ test(`the lab's page in ${options.browser}`, async t => {
     for (const group of chosen) {
       await t.test(group.name, async groupTest => {
         const run = require(`./${group.name}.cjs`);
-        await run({ browser, siteUrl: site.url, check: checker(groupTest) });
+        const check = checker(groupTest);
+        uncaughtErrors.length = 0;
+        await run({ browser, siteUrl: site.url, check });
+        await check("no page threw an error it did not catch", uncaughtErrors.length === 0,
+          JSON.stringify(uncaughtErrors));
       });
     }
   } finally {

@@ -98,12 +98,16 @@ async function setViewport(page, viewport) {
   }
 }
 
-// Errors of a page, which fail the checks of the page that made them.
+// Every error a page threw and did not catch, for the runner to fail the group whose page it was.
+const uncaughtErrors = [];
+
+// Errors of a page: those it threw and did not catch, and those it reported on its console.
 function watchErrors(page) {
   const errors = [];
   page.on("pageerror", error => {
     errors.push(error.message);
-    console.log(`page error: ${error.message}`);
+    uncaughtErrors.push(error.message);
+    console.log(`page error: ${error.stack || error.message}`);
   });
   page.on("console", message => {
     if (message.type() !== "error") return;
@@ -153,5 +157,5 @@ async function scrolls(page) {
   });
 }
 
-module.exports = { launch, instrumentPage, setViewport, watchErrors, newPage, waitForState,
-                   settle, scrolls };
+module.exports = { launch, instrumentPage, setViewport, uncaughtErrors, watchErrors, newPage,
+                   waitForState, settle, scrolls };
