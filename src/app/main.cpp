@@ -10,8 +10,13 @@
 #include <vector>
 
 #ifdef Q_OS_WASM
+#include "app/web_accessibility.h"
+
+#include <QtPlugin>
 #include <emscripten/val.h>
 #include <string>
+
+Q_IMPORT_PLUGIN(AccessibleMirrorBridge)
 #endif
 
 namespace {
@@ -52,6 +57,10 @@ int main(int argc, char* argv[]) {
         if (!scaled && scaleApplicationToFit(form))
             continue;
         const auto fittingFrame = showFitted(form);
+#ifdef Q_OS_WASM
+        // Qt gives the page's screen readers nothing of the window: the lab shows it to them.
+        const WebAccessibility pageAccessibility;
+#endif
         return app.exec();
     }
 }
