@@ -84,7 +84,7 @@ const QStringList kButtonStrip{QStringLiteral("button Ход работы"),
                                QStringLiteral("button Заставка"), QStringLiteral("button Закрыть")};
 
 // What changes the window in the rows of changesReachTheMirror.
-enum class Step { KeyUpOnAngle, DragAngle, TypeDigit, Tab, Check, ShowProcedure };
+enum class Step { KeyUpOnAngle, DragAngle, DragN1ToTheEnd, TypeDigit, Tab, Check, ShowProcedure };
 
 } // namespace
 
@@ -210,6 +210,12 @@ void AccessibleMirrorTest::changesReachTheMirror_data() {
         << Step::DragAngle
         << QStringList{angle.arg("30,0 (focused)"), angleSlider.arg("30,0").arg(30)}
         << QStringList{} << false;
+    // The thumb far from its edit, and nearer to the radio buttons, stays after the edit.
+    QTest::newRow("a drag of n1 to its end")
+        << Step::DragN1ToTheEnd
+        << QStringList{"field Показатель преломления верхней среды n1: 2,50",
+                       "slider Ползунок показателя преломления n1: 2,50 [2.5 of 1 to 2.5 by 0.005]"}
+        << QStringList{} << false;
     QTest::newRow("a digit typed")
         << Step::TypeDigit << QStringList{angle.arg("0,0"), "field Угол падения α: 5 (focused)"}
         << QStringList{} << false;
@@ -248,6 +254,9 @@ void AccessibleMirrorTest::changesReachTheMirror() {
     case Step::DragAngle:
         drag(form.Img_polz, 150);
         break;
+    case Step::DragN1ToTheEnd:
+        drag(form.Img_n1, 300);
+        break;
     case Step::TypeDigit:
         form.Edit5->setFocus();
         QTest::keyClick(form.Edit5, Qt::Key_5);
@@ -276,7 +285,8 @@ void AccessibleMirrorTest::changesReachTheMirror() {
                                       [](const MirrorNode& node) { return node.focused; });
     QVERIFY(focused != changes.nodes.end());
     QCOMPARE(changes.focus, focused->id);
-    QCOMPARE(changes.focusMoved, step != Step::KeyUpOnAngle && step != Step::DragAngle);
+    QCOMPARE(changes.focusMoved,
+             step != Step::KeyUpOnAngle && step != Step::DragAngle && step != Step::DragN1ToTheEnd);
     if (step == Step::ShowProcedure)
         QCOMPARE(changes.removed.size(), nodesBefore - 1 - kButtonStrip.size());
     else

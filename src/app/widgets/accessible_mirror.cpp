@@ -43,6 +43,26 @@ QWidget* widgetOf(const QAccessibleInterface& node) {
     return qobject_cast<QWidget*>(node.object());
 }
 
+// The children of a node. Qt's view of a widget works the list of its children out anew for each
+// child asked for, which makes a walk of a frame slow with the square of its size: a widget's
+// are taken in one go from its child widgets, as that view takes them, where they are as many.
+QList<QAccessibleInterface*> childrenOf(QAccessibleInterface& node) {
+    const int count = node.childCount();
+    QList<QAccessibleInterface*> children;
+    if (const QWidget* widget = widgetOf(node); widget != nullptr) {
+        for (QObject* object : widget->children())
+            if (auto* child = qobject_cast<QWidget*>(object);
+                child != nullptr && !child->isWindow())
+                children.append(QAccessible::queryAccessibleInterface(child));
+        if (children.size() == count)
+            return children;
+        children.clear();
+    }
+    for (int i = 0; i < count; ++i)
+        children.append(node.child(i));
+    return children;
+}
+
 MirrorNode describe(QAccessibleInterface& node, MirrorRole role, QAccessible::Id window,
                     QPoint screenOrigin) {
     const QAccessible::State state = node.state();
@@ -71,13 +91,19 @@ MirrorNode describe(QAccessibleInterface& node, MirrorRole role, QAccessible::Id
     return mirrored;
 }
 
+bool isControl(MirrorRole role) {
+    return role == MirrorRole::Button || role == MirrorRole::RadioButton ||
+           role == MirrorRole::Slider || role == MirrorRole::TextField;
+}
+
 // A node of a window as it was found, with what its place in the reading order depends on.
 struct Found {
     MirrorNode node;
     // The frames around it, from the window in, by id.
     QList<QAccessible::Id> frames;
     int tabPosition = 0;
-    int treePosition = 0;
+    // For a control that takes no focus, the one that controls it (a slider's edit), if any.
+    QAccessible::Id controller = 0;
 };
 
 bool readsBefore(const QRect& a, const QRect& b) {
@@ -134,15 +160,18 @@ public:
 
 private:
     void collect(QAccessibleInterface& frame, QList<QAccessible::Id>& frames) {
-        for (int i = 0; i < frame.childCount(); ++i) {
-            QAccessibleInterface* child = frame.child(i);
+        for (QAccessibleInterface* child : childrenOf(frame)) {
             if (child == nullptr || !child->isValid() || child->state().invisible)
                 continue;
             if (const std::optional<MirrorRole> role = mirrorRole(*child)) {
                 const QWidget* widget = widgetOf(*child);
                 Found found{describe(*child, *role, m_id, m_origin), frames,
-                            int(m_tabPositions.value(widget, int(m_tabPositions.size()))),
-                            int(m_found.size())};
+                            int(m_tabPositions.value(widget, int(m_tabPositions.size())))};
+                if (isControl(*role) && !found.node.focusable) {
+                    const auto controllers = child->relations(QAccessible::Controller);
+                    if (!controllers.isEmpty() && controllers.front().first != nullptr)
+                        found.controller = QAccessible::uniqueId(controllers.front().first);
+                }
                 m_found.append(std::move(found));
             }
             frames.append(QAccessible::uniqueId(child));
@@ -163,6 +192,14 @@ private:
         QHash<const Found*, QList<const Found*>> after;
         QList<const Found*> unplaced;
         for (const Found* other : others) {
+            const auto controller =
+                std::find_if(controls.begin(), controls.end(), [other](const Found* control) {
+                    return other->controller != 0 && control->node.id == other->controller;
+                });
+            if (controller != controls.end()) {
+                after[*controller].append(other);
+                continue;
+            }
             const QAccessible::Id frame = other->frames.back();
             const Found* nearest = nullptr;
             for (const Found* control : controls) {

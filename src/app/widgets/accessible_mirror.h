@@ -75,10 +75,11 @@ public:
     AccessibleMirror& operator=(const AccessibleMirror&) = delete;
 
     // The nodes of the windows shown now; while a modal window or a message box is open, of
-    // that window alone.
-    // In each window the controls come in its tab order; any other node comes right before the
-    // control nearest to it in its frame when it lies left of or above it (as a label does),
-    // right after it otherwise; a frame without controls comes after them all.
+    // that window alone. In each window the controls come in its tab order. A control that takes
+    // no focus comes right after the one that controls it (a slider after the edit whose keys
+    // step it); any other node right before the control nearest to it in its frame where it
+    // lies left of or above it or over it (as a label or a caption does), right after it
+    // otherwise; the nodes of a frame without controls come after them all.
     static QList<MirrorNode> currentNodes();
 
     MirrorChanges look();
