@@ -344,6 +344,27 @@ for (const viewport of [{ width: 1280, height: 800 }, { width: 1024, height: 600
       assert.ok(!(await readTree(lab)).lines.includes("StaticText Лабораторная работа"));
     });
 
+    test("the error box is all the tree holds while it is open, and its message is said",
+      async () => {
+        // A text that is no number in n1: changing the side fails.
+        await click(lab, "Ed_n1");
+        await lab.page.keyboard.down("Control");
+        await lab.page.keyboard.press("a");
+        await lab.page.keyboard.up("Control");
+        for (const key of ["a", "b", "c"]) await lab.page.keyboard.press(key);
+        await click(lab, "RB2");
+        const message = layout.errorText.replace(/\s+/g, " ");
+        await treeHolds(lab, "button OK (focused)");
+        const box = await readTree(lab);
+        assert.match(box.lines[0], /^alertdialog /);
+        const plain = text => text.replace(/[\u200b\u00ad]/g, "");
+        assert.deepEqual(box.lines.slice(1).map(plain),
+                         [`StaticText ${message}`, "button OK (focused)"]);
+        assert.equal(plain(box.said).replace(/\s+/g, " "), message);
+        await lab.page.keyboard.press("Enter");
+        await treeHolds(lab, "button Проверить");
+      });
+
     test("nothing of it is seen, and the pointer reaches the canvas", async () => {
       const shot = async () => lab.page.screenshot({ clip: { x: lab.place.x, y: lab.place.y,
         width: layout.window.width * lab.place.scale,
