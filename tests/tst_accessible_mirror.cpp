@@ -44,6 +44,8 @@ QString described(const MirrorNode& node) {
         line += QStringLiteral(" (selected)");
     if (node.focused)
         line += QStringLiteral(" (focused)");
+    if (node.role == MirrorRole::TextField && node.caret != node.value.size())
+        line += QStringLiteral(" (caret at %1)").arg(node.caret);
     return line;
 }
 
@@ -84,7 +86,16 @@ const QStringList kButtonStrip{QStringLiteral("button Ход работы"),
                                QStringLiteral("button Заставка"), QStringLiteral("button Закрыть")};
 
 // What changes the window in the rows of changesReachTheMirror.
-enum class Step { KeyUpOnAngle, DragAngle, DragN1ToTheEnd, TypeDigit, Tab, Check, ShowProcedure };
+enum class Step {
+    KeyUpOnAngle,
+    KeyLeftOnAngle,
+    DragAngle,
+    DragN1ToTheEnd,
+    TypeDigit,
+    Tab,
+    Check,
+    ShowProcedure
+};
 
 } // namespace
 
@@ -206,6 +217,9 @@ void AccessibleMirrorTest::changesReachTheMirror_data() {
         << Step::KeyUpOnAngle
         << QStringList{angle.arg("0,2 (focused)"), angleSlider.arg("0,2").arg(0.2)}
         << QStringList{"0,2"} << false;
+    QTest::newRow("Left on the angle")
+        << Step::KeyLeftOnAngle << QStringList{angle.arg("0,0 (focused) (caret at 2)")}
+        << QStringList{} << false;
     QTest::newRow("a drag of the angle")
         << Step::DragAngle
         << QStringList{angle.arg("30,0 (focused)"), angleSlider.arg("30,0").arg(30)}
@@ -251,6 +265,11 @@ void AccessibleMirrorTest::changesReachTheMirror() {
     case Step::KeyUpOnAngle:
         QTest::keyClick(form.Ed_ugol, Qt::Key_Up);
         break;
+    case Step::KeyLeftOnAngle:
+        form.Ed_ugol->end(false);
+        mirror.look();
+        QTest::keyClick(form.Ed_ugol, Qt::Key_Left);
+        break;
     case Step::DragAngle:
         drag(form.Img_polz, 150);
         break;
@@ -285,8 +304,9 @@ void AccessibleMirrorTest::changesReachTheMirror() {
                                       [](const MirrorNode& node) { return node.focused; });
     QVERIFY(focused != changes.nodes.end());
     QCOMPARE(changes.focus, focused->id);
-    QCOMPARE(changes.focusMoved,
-             step != Step::KeyUpOnAngle && step != Step::DragAngle && step != Step::DragN1ToTheEnd);
+    const bool focusStays = step == Step::KeyUpOnAngle || step == Step::KeyLeftOnAngle ||
+                            step == Step::DragAngle || step == Step::DragN1ToTheEnd;
+    QCOMPARE(changes.focusMoved, !focusStays);
     if (step == Step::ShowProcedure)
         QCOMPARE(changes.removed.size(), nodesBefore - 1 - kButtonStrip.size());
     else
@@ -318,6 +338,7 @@ void AccessibleMirrorTest::actionsActAsTheControls() {
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
     AccessibleMirror mirror;
+    mirror.look();
     const auto node = [](MirrorRole role, const QString& name) {
         const std::optional<QAccessible::Id> id = nodeNamed(role, name);
         if (!id)
@@ -366,6 +387,8 @@ void AccessibleMirrorTest::errorBoxIsAllThatIsShownWhileOpen() {
     form.errorGuard().setReporter(ErrorGuard::boxReporter(&form, ErrorBoxWait::TakesAllInput));
     AccessibleMirror mirror;
     mirror.look();
+    const std::optional<QAccessible::Id> check = nodeNamed(MirrorRole::Button, "Проверить");
+    QVERIFY(check);
     form.Ed_n2->setText(QStringLiteral("x"));
     QTest::keyClick(form.Ed_ugol, Qt::Key_PageUp);
     const QPointer<QMessageBox> box = form.findChild<QMessageBox*>();
@@ -385,6 +408,8 @@ void AccessibleMirrorTest::errorBoxIsAllThatIsShownWhileOpen() {
     QCOMPARE(open.announcements.value(0), box->text());
     for (const MirrorNode& node : open.nodes)
         QCOMPARE(node.window, open.nodes[0].id);
+    // The window under the box takes nothing.
+    QVERIFY(!mirror.activate(*check));
 
     QVERIFY(mirror.activate(open.nodes[2].id));
     QTRY_VERIFY(box.isNull());

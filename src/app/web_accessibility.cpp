@@ -242,6 +242,10 @@ void WebAccessibility::write(val element, const MirrorNode& node, const MirrorNo
         setAttribute(element, "inputmode", inputModeFor(node.hints));
         setAttributeIf(element, "readonly", node.readOnly, "");
         updateProperty(element, "value", node.value.toStdString());
+        // The caret where the window's is, so that a screen reader reads what it passes over.
+        if (element["selectionStart"].as<int>() != node.caret ||
+            element["selectionEnd"].as<int>() != node.caret)
+            element.call<void>("setSelectionRange", node.caret, node.caret);
         break;
     case MirrorRole::Picture:
         setAttribute(element, "aria-label", name);

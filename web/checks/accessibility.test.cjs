@@ -290,6 +290,15 @@ for (const viewport of [{ width: 1280, height: 800 }, { width: 1024, height: 600
       assert.equal((await readTree(lab)).said, "0,2");
     });
 
+    test("Left in the angle's field moves the caret of its node", async () => {
+      const field = await nodeWith(lab, "textbox Угол падения, градусы = 0,2");
+      const caret = () => onElement(lab, field, "function () { return this.selectionStart; }");
+      assert.equal(await caret(), 3);
+      await lab.page.keyboard.press("ArrowLeft");
+      await until(async () => ((await caret()) === 2 ? true : undefined), "the caret at 2");
+      await lab.page.keyboard.press("End");
+    });
+
     test("the angle set through its slider's node moves the thumb", async () => {
       const slider = await nodeWith(lab, "slider Ползунок угла падения = 0,2");
       const before = await placeOf(lab, slider);

@@ -88,6 +88,9 @@ MirrorNode describe(QAccessibleInterface& node, MirrorRole role, QAccessible::Id
     }
     if (const QWidget* widget = widgetOf(node); role == MirrorRole::TextField && widget != nullptr)
         mirrored.hints = widget->inputMethodHints();
+    if (QAccessibleTextInterface* text = node.textInterface();
+        role == MirrorRole::TextField && text != nullptr)
+        mirrored.caret = text->cursorPosition();
     return mirrored;
 }
 
@@ -239,14 +242,6 @@ private:
     QList<Found> m_found;
 };
 
-// The node behind an id while it is shown.
-QAccessibleInterface* shownNode(QAccessible::Id id) {
-    QAccessibleInterface* node = QAccessible::accessibleInterface(id);
-    if (node == nullptr || !node->isValid() || node->state().invisible)
-        return nullptr;
-    return node;
-}
-
 // The key that types a character, as a keyboard layout reports it: the character's capital.
 Qt::Key keyTyping(char32_t character) {
     if (character > 0xFFFF)
@@ -340,6 +335,17 @@ MirrorChanges AccessibleMirror::look() {
     m_last = changes.nodes;
     m_lastFocus = changes.focus;
     return changes;
+}
+
+// The node behind an id while it is shown: among the nodes of the last look (not in a window a
+// message box blocks), and not hidden since.
+QAccessibleInterface* AccessibleMirror::shownNode(QAccessible::Id id) const {
+    const bool looked = std::any_of(m_last.begin(), m_last.end(),
+                                    [id](const MirrorNode& node) { return node.id == id; });
+    QAccessibleInterface* node = looked ? QAccessible::accessibleInterface(id) : nullptr;
+    if (node == nullptr || !node->isValid() || node->state().invisible)
+        return nullptr;
+    return node;
 }
 
 bool AccessibleMirror::activate(QAccessible::Id node) {

@@ -37,8 +37,10 @@ struct MirrorNode {
     double step = 0;
     // On the screen, from its top-left corner.
     QRect place;
-    // What a text field takes, for the keyboard a touch device shows for it.
+    // What a text field takes, for the keyboard a touch device shows for it, and where its
+    // caret stands.
     Qt::InputMethodHints hints;
+    int caret = 0;
     bool focusable = false;
     bool focused = false;
     bool checked = false;
@@ -84,10 +86,11 @@ public:
 
     MirrorChanges look();
 
-    // What assistive technology does to a node; false where the node is gone or does not take
-    // the action. Activating presses a button (as a screen reader's press does) or selects a
-    // radio button; a value is set as a drag would set it; typed text goes in one key per
-    // character, through whatever filters the field's keys, after the field took the focus.
+    // What assistive technology does to a node; false where the node was not shown by the last
+    // look, or is hidden since, or does not take the action. Activating presses a button (as a
+    // screen reader's press does) or selects a radio button; a value is set as a drag would set it;
+    // typed text goes in one key per character, through whatever filters the field's keys, after
+    // the field took the focus.
     bool activate(QAccessible::Id node);
     bool setValue(QAccessible::Id node, double value);
     bool focus(QAccessible::Id node);
@@ -102,6 +105,7 @@ signals:
 private:
     friend class MirrorBridge;
     void take(QAccessibleEvent* event);
+    QAccessibleInterface* shownNode(QAccessible::Id id) const;
 
     QList<MirrorNode> m_last;
     QAccessible::Id m_lastFocus = 0;
