@@ -115,10 +115,10 @@ if $web; then
     done
     [ -n "$url" ] || { echo "the page's server did not start" >&2; exit 1; }
     port=$((9300 + RANDOM % 300))
-    chromium_flags=(--window-position=0,0 --window-size=1280,1024 --force-renderer-accessibility --remote-debugging-port="$port"
-        --user-data-dir="$work/chromium" --no-first-run --disable-background-networking
-        --disable-component-update --disable-sync --disable-quic --use-angle=swiftshader
-        --enable-unsafe-swiftshader --lang=ru --accept-lang=ru)
+    chromium_flags=(--window-position=0,0 --window-size=1280,1024 --force-renderer-accessibility
+        --remote-debugging-port="$port" --user-data-dir="$work/chromium" --no-first-run
+        --disable-background-networking --disable-component-update --disable-sync --disable-quic
+        --use-angle=swiftshader --enable-unsafe-swiftshader --lang=ru --accept-lang=ru)
     # Chromium's sandbox does not start as root.
     [ "$(id -u)" -ne 0 ] || chromium_flags+=(--no-sandbox)
     # Chromium offers to translate the Russian page, unless its own language is Russian too

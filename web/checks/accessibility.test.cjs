@@ -309,7 +309,8 @@ for (const viewport of [{ width: 1280, height: 800 }, { width: 1024, height: 600
       await treeHolds(lab, "slider Ползунок угла падения = 30,0");
       await treeHolds(lab, "textbox Угол падения, градусы = 30,0 (focused)");
       const moved = await placeOf(lab, await nodeWith(lab, "slider Ползунок угла падения = 30,0"));
-      assert.ok(Math.abs(moved.x - before.x - 149) <= 1, `the thumb from ${before.x} to ${moved.x}`);
+      assert.ok(Math.abs(moved.x - before.x - 149) <= 1,
+                `the thumb from ${before.x} to ${moved.x}`);
     });
 
     test("text put into a field's node goes through the worksheet's filter", async () => {
