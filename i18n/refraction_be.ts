@@ -18,7 +18,7 @@
 </source>
         <extracomment>The answer to --help. Keep the option names and the layout of the columns; %1 is the list of language codes. ПАРАМЕТР is &quot;option&quot;, КОД &quot;code&quot;, ИМЯ &quot;name&quot;.</extracomment>
         <translation>Выкарыстанне: refraction [ПАРАМЕТР…]
-Віртуальная лабараторная работа «Вымярэнне паказчыка пераламлення».
+Віртуальная лабараторная работа «Вымярэнне паказчыка праламлення».
 
   -h, --help           паказаць гэтую даведку і выйсці
       --version        паказаць версію праграмы і выйсці
@@ -50,7 +50,8 @@
     <message>
         <source>  Измерение показателя преломления</source>
         <extracomment>The window title: keep the two leading blanks.</extracomment>
-        <translation>  Вымярэнне паказчыка пераламлення</translation>
+        <translatorcomment>праламленне, паказчык праламлення: the words of Belarusian physics textbooks and of the Belarusian Wikipedia (Праламленне святла); пераламленне would be breaking in two.</translatorcomment>
+        <translation>  Вымярэнне паказчыка праламлення</translation>
     </message>
     <message>
         <source>Ход работы</source>
@@ -59,7 +60,7 @@
     </message>
     <message>
         <source>Лабораторная работа</source>
-        <extracomment>Title page, over the title picture. The kind of school work: a lab session.</extracomment>
+        <extracomment>Title page, over the title picture. The kind of school work: a practical the students carry out themselves, in the word the schools of the language use.</extracomment>
         <translation>Лабараторная работа</translation>
     </message>
     <message>
@@ -70,7 +71,7 @@
     <message>
         <source>Экспериментальное измерение показателя преломления</source>
         <extracomment>Screen readers&apos; name of the title picture: its two lines of words as one sentence.</extracomment>
-        <translation>Эксперыментальнае вымярэнне паказчыка пераламлення</translation>
+        <translation>Эксперыментальнае вымярэнне паказчыка праламлення</translation>
     </message>
     <message>
         <source>Соломинка в стакане с водой кажется надломленной</source>
@@ -104,7 +105,7 @@
     </message>
     <message>
         <source>Ползунок угла падения</source>
-        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the shared glossary&apos;s word for the sliders.</extracomment>
+        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the word the procedure page uses for the sliders.</extracomment>
         <translation>Паўзунок вугла падзення</translation>
     </message>
     <message>
@@ -125,11 +126,11 @@
     </message>
     <message>
         <source>Ползунок показателя преломления n1</source>
-        <translation>Паўзунок паказчыка пераламлення n1</translation>
+        <translation>Паўзунок паказчыка праламлення n1</translation>
     </message>
     <message>
         <source>Ползунок показателя преломления n2</source>
-        <translation>Паўзунок паказчыка пераламлення n2</translation>
+        <translation>Паўзунок паказчыка праламлення n2</translation>
     </message>
     <message>
         <source>угол падения</source>
@@ -144,14 +145,16 @@
     <message>
         <source>угол преломления</source>
         <extracomment>Worksheet row, right of the field for the angle β.</extracomment>
-        <translation>вугал пераламлення</translation>
+        <translatorcomment>вугал праламлення, as in the textbooks (not пераламлення).</translatorcomment>
+        <translation>вугал праламлення</translation>
     </message>
     <message>
         <source>показатель 
 преломления</source>
         <extracomment>Worksheet row, right of the field for n21 (the relative refractive index of the two media): at most two lines.</extracomment>
+        <translatorcomment>паказчык праламлення, as in the textbooks (not пераламлення).</translatorcomment>
         <translation>паказчык
-пераламлення</translation>
+праламлення</translation>
     </message>
     <message>
         <source>Правильный ответ</source>
@@ -160,7 +163,7 @@
     </message>
     <message>
         <source>Проверить</source>
-        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The procedure page names it: use the same word there.</extracomment>
         <translation>Праверыць</translation>
     </message>
     <message>
@@ -176,11 +179,11 @@
     <message>
         <source>Показатель преломления верхней среды n1</source>
         <extracomment>Screen readers&apos; name of the field for the refractive index of the upper medium.</extracomment>
-        <translation>Паказчык пераламлення верхняга асяроддзя n1</translation>
+        <translation>Паказчык праламлення верхняга асяроддзя n1</translation>
     </message>
     <message>
         <source>Показатель преломления нижней среды n2</source>
-        <translation>Паказчык пераламлення ніжняга асяроддзя n2</translation>
+        <translation>Паказчык праламлення ніжняга асяроддзя n2</translation>
     </message>
     <message>
         <source>Угол падения α</source>
@@ -188,7 +191,7 @@
     </message>
     <message>
         <source>Угол преломления β</source>
-        <translation>Вугал пераламлення β</translation>
+        <translation>Вугал праламлення β</translation>
     </message>
     <message>
         <source>Синус угла падения</source>
@@ -196,16 +199,16 @@
     </message>
     <message>
         <source>Синус угла преломления</source>
-        <translation>Сінус вугла пераламлення</translation>
+        <translation>Сінус вугла праламлення</translation>
     </message>
     <message>
         <source>Относительный показатель преломления n21</source>
         <extracomment>Screen readers&apos; name of the worksheet field for the relative refractive index n21 = n2 / n1.</extracomment>
-        <translation>Адносны паказчык пераламлення n21</translation>
+        <translation>Адносны паказчык праламлення n21</translation>
     </message>
     <message>
         <source>Сброс</source>
-        <extracomment>The check button after a check: a press clears the verdict and the shown answer. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <extracomment>The check button after a check: a press clears the verdict and the shown answer, nothing else (the worksheet and the sliders stay). Use a word for clearing, not one for starting over.</extracomment>
         <translation>Скінуць</translation>
     </message>
 </context>
@@ -221,6 +224,79 @@
         <extracomment>The verdict on a wrong answer, in red; the same room as the right one&apos;s.</extracomment>
         <translatorcomment>«няправільна!» (138 px) does not fit left of the check button (127 px).</translatorcomment>
         <translation>памылкова!</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Измерение показателя преломления</source>
+        <extracomment>The page&apos;s title, in the browser&apos;s tab and window title and for bookmarks: the lab&apos;s name, as on its title page.</extracomment>
+        <translation>Вымярэнне паказчыка праламлення</translation>
+    </message>
+    <message>
+        <source>Загрузка лабораторной работы…</source>
+        <extracomment>Over the window&apos;s place while the program is being downloaded, above a progress bar.</extracomment>
+        <translation>Загрузка лабараторнай работы…</translation>
+    </message>
+    <message>
+        <source>Запуск лабораторной работы…</source>
+        <extracomment>Replaces the text above once the program is downloaded and starts, which takes a few seconds.</extracomment>
+        <translation>Запуск лабараторнай работы…</translation>
+    </message>
+    <message>
+        <source>Этот браузер не может показать лабораторную работу: нужны WebAssembly и WebGL.</source>
+        <extracomment>Instead of the lab in a browser that cannot run it. Keep the names WebAssembly and WebGL.</extracomment>
+        <translation>Гэты браўзер не можа паказаць лабараторную работу: патрэбны WebAssembly і WebGL.</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа остановилась из-за ошибки.</source>
+        <extracomment>Instead of the window after the program stopped on an error, above the link &quot;Начать заново&quot;.</extracomment>
+        <translation>Лабараторная работа спынілася з-за памылкі.</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить лабораторную работу.</source>
+        <extracomment>Instead of the window when the program could not be downloaded, above the link &quot;Начать заново&quot;.</extracomment>
+        <translation>Не ўдалося загрузіць лабараторную работу.</translation>
+    </message>
+    <message>
+        <source>Работа завершена.</source>
+        <extracomment>Instead of the window after the student closed it with &quot;Закрыть&quot; (a page cannot close its browser tab), above the link &quot;Начать заново&quot;.</extracomment>
+        <translation>Работа завершана.</translation>
+    </message>
+    <message>
+        <source>Начать заново</source>
+        <extracomment>A link under the texts above that loads the page again, starting the lab anew.</extracomment>
+        <translation>Пачаць нанова</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <extracomment>The button below the window, shown after the first check, that opens the record of the student&apos;s work to print or save; also the record&apos;s subheading.</extracomment>
+        <translation>Вынік</translation>
+    </message>
+    <message>
+        <source>Дата и время</source>
+        <extracomment>In the record, before the date and time of the last check.</extracomment>
+        <translation>Дата і час</translation>
+    </message>
+    <message>
+        <source>Условия опыта</source>
+        <extracomment>The record&apos;s heading over the experiment&apos;s settings: the side the light falls from, the angle and the two refractive indices.</extracomment>
+        <translation>Умовы доследу</translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <extracomment>The record&apos;s heading over the five worksheet values as the student typed them.</extracomment>
+        <translation>Вымярэнні</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <extracomment>The record&apos;s button that opens the browser&apos;s print dialog, which also saves the record as a PDF.</extracomment>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Вернуться к работе</source>
+        <extracomment>The record&apos;s button that closes it and goes back to the lab&apos;s window.</extracomment>
+        <translation>Вярнуцца да работы</translation>
     </message>
 </context>
 </TS>

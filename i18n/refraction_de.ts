@@ -18,7 +18,7 @@
 </source>
         <extracomment>The answer to --help. Keep the option names and the layout of the columns; %1 is the list of language codes. ПАРАМЕТР is &quot;option&quot;, КОД &quot;code&quot;, ИМЯ &quot;name&quot;.</extracomment>
         <translation>Aufruf: refraction [OPTION…]
-Virtueller Laborversuch „Bestimmung der Brechzahl“.
+Virtueller Schülerversuch „Bestimmung der Brechzahl“.
 
   -h, --help           diese Hilfe zeigen und beenden
       --version        die Version des Programms zeigen und beenden
@@ -34,7 +34,7 @@ und -style NAME.
         <source>refraction: языка «%1» в лабораторной работе нет; есть %2
 </source>
         <extracomment>On standard error for --language with a code of a language the lab does not speak; %1 is that code as typed, %2 the list of the codes it knows.</extracomment>
-        <translation>refraction: Die Sprache „%1“ gibt es im Laborversuch nicht; vorhanden: %2
+        <translation>refraction: Die Sprache „%1“ gibt es im Schülerversuch nicht; vorhanden: %2
 </translation>
     </message>
     <message>
@@ -59,9 +59,9 @@ und -style NAME.
     </message>
     <message>
         <source>Лабораторная работа</source>
-        <extracomment>Title page, over the title picture. The kind of school work: a lab session.</extracomment>
-        <translatorcomment>Versuch: an experiment done by the pupils in a lab session.</translatorcomment>
-        <translation>Laborversuch</translation>
+        <extracomment>Title page, over the title picture. The kind of school work: a practical the students carry out themselves, in the word the schools of the language use.</extracomment>
+        <translatorcomment>Schülerversuch: an experiment the pupils carry out themselves, as against the teacher&apos;s Demonstrationsversuch; German schools&apos; word for this kind of lab session.</translatorcomment>
+        <translation>Schülerversuch</translation>
     </message>
     <message>
         <source>В проекте использован  материал образовательных ресурсов</source>
@@ -106,7 +106,7 @@ und -style NAME.
     </message>
     <message>
         <source>Ползунок угла падения</source>
-        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the shared glossary&apos;s word for the sliders.</extracomment>
+        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the word the procedure page uses for the sliders.</extracomment>
         <translation>Schieberegler für den Einfallswinkel</translation>
     </message>
     <message>
@@ -162,7 +162,7 @@ und -style NAME.
     </message>
     <message>
         <source>Проверить</source>
-        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The procedure page names it: use the same word there.</extracomment>
         <translation>Prüfen</translation>
     </message>
     <message>
@@ -207,7 +207,7 @@ und -style NAME.
     </message>
     <message>
         <source>Сброс</source>
-        <extracomment>The check button after a check: a press clears the verdict and the shown answer. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <extracomment>The check button after a check: a press clears the verdict and the shown answer, nothing else (the worksheet and the sliders stay). Use a word for clearing, not one for starting over.</extracomment>
         <translation>Zurücksetzen</translation>
     </message>
 </context>
@@ -222,6 +222,79 @@ und -style NAME.
         <source>неверно!</source>
         <extracomment>The verdict on a wrong answer, in red; the same room as the right one&apos;s.</extracomment>
         <translation>falsch!</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Измерение показателя преломления</source>
+        <extracomment>The page&apos;s title, in the browser&apos;s tab and window title and for bookmarks: the lab&apos;s name, as on its title page.</extracomment>
+        <translation>Bestimmung der Brechzahl</translation>
+    </message>
+    <message>
+        <source>Загрузка лабораторной работы…</source>
+        <extracomment>Over the window&apos;s place while the program is being downloaded, above a progress bar.</extracomment>
+        <translation>Der Versuch wird geladen…</translation>
+    </message>
+    <message>
+        <source>Запуск лабораторной работы…</source>
+        <extracomment>Replaces the text above once the program is downloaded and starts, which takes a few seconds.</extracomment>
+        <translation>Der Versuch wird gestartet…</translation>
+    </message>
+    <message>
+        <source>Этот браузер не может показать лабораторную работу: нужны WebAssembly и WebGL.</source>
+        <extracomment>Instead of the lab in a browser that cannot run it. Keep the names WebAssembly and WebGL.</extracomment>
+        <translation>Dieser Browser kann den Versuch nicht zeigen: Er braucht WebAssembly und WebGL.</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа остановилась из-за ошибки.</source>
+        <extracomment>Instead of the window after the program stopped on an error, above the link &quot;Начать заново&quot;.</extracomment>
+        <translation>Der Versuch wurde wegen eines Fehlers angehalten.</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить лабораторную работу.</source>
+        <extracomment>Instead of the window when the program could not be downloaded, above the link &quot;Начать заново&quot;.</extracomment>
+        <translation>Der Versuch konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Работа завершена.</source>
+        <extracomment>Instead of the window after the student closed it with &quot;Закрыть&quot; (a page cannot close its browser tab), above the link &quot;Начать заново&quot;.</extracomment>
+        <translation>Der Versuch ist beendet.</translation>
+    </message>
+    <message>
+        <source>Начать заново</source>
+        <extracomment>A link under the texts above that loads the page again, starting the lab anew.</extracomment>
+        <translation>Neu beginnen</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <extracomment>The button below the window, shown after the first check, that opens the record of the student&apos;s work to print or save; also the record&apos;s subheading.</extracomment>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Дата и время</source>
+        <extracomment>In the record, before the date and time of the last check.</extracomment>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Условия опыта</source>
+        <extracomment>The record&apos;s heading over the experiment&apos;s settings: the side the light falls from, the angle and the two refractive indices.</extracomment>
+        <translation>Versuchsbedingungen</translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <extracomment>The record&apos;s heading over the five worksheet values as the student typed them.</extracomment>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <extracomment>The record&apos;s button that opens the browser&apos;s print dialog, which also saves the record as a PDF.</extracomment>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Вернуться к работе</source>
+        <extracomment>The record&apos;s button that closes it and goes back to the lab&apos;s window.</extracomment>
+        <translation>Zurück zum Versuch</translation>
     </message>
 </context>
 </TS>

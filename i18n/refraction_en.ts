@@ -18,7 +18,7 @@
 </source>
         <extracomment>The answer to --help. Keep the option names and the layout of the columns; %1 is the list of language codes. ПАРАМЕТР is &quot;option&quot;, КОД &quot;code&quot;, ИМЯ &quot;name&quot;.</extracomment>
         <translation>Usage: refraction [OPTION…]
-Virtual lab work &quot;Measuring the refractive index&quot;.
+Virtual practical ‘Measuring the refractive index’.
 
   -h, --help           show this help and exit
       --version        show the program&apos;s version and exit
@@ -34,7 +34,7 @@ and -style NAME.
         <source>refraction: языка «%1» в лабораторной работе нет; есть %2
 </source>
         <extracomment>On standard error for --language with a code of a language the lab does not speak; %1 is that code as typed, %2 the list of the codes it knows.</extracomment>
-        <translation>refraction: unknown language &quot;%1&quot;; the lab speaks %2
+        <translation>refraction: unknown language ‘%1’; the lab speaks %2
 </translation>
     </message>
     <message>
@@ -59,8 +59,9 @@ and -style NAME.
     </message>
     <message>
         <source>Лабораторная работа</source>
-        <extracomment>Title page, over the title picture. The kind of school work: a lab session.</extracomment>
-        <translation>Laboratory work</translation>
+        <extracomment>Title page, over the title picture. The kind of school work: a practical the students carry out themselves, in the word the schools of the language use.</extracomment>
+        <translatorcomment>British English throughout (disc, centre; single quotation marks). Practical: what British schools call an experiment the students do and write up themselves; not the calque Laboratory work.</translatorcomment>
+        <translation>Practical</translation>
     </message>
     <message>
         <source>В проекте использован  материал образовательных ресурсов</source>
@@ -75,7 +76,8 @@ and -style NAME.
     <message>
         <source>Соломинка в стакане с водой кажется надломленной</source>
         <extracomment>Screen readers&apos; name of the photograph on the title page.</extracomment>
-        <translation>A straw in a glass of water looks broken</translation>
+        <translatorcomment>Looks bent, as English physics lessons describe it.</translatorcomment>
+        <translation>A straw in a glass of water looks bent</translation>
     </message>
     <message>
         <source>Эксперимент</source>
@@ -105,7 +107,7 @@ and -style NAME.
     </message>
     <message>
         <source>Ползунок угла падения</source>
-        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the shared glossary&apos;s word for the sliders.</extracomment>
+        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the word the procedure page uses for the sliders.</extracomment>
         <translation>Angle of incidence slider</translation>
     </message>
     <message>
@@ -160,7 +162,7 @@ index</translation>
     </message>
     <message>
         <source>Проверить</source>
-        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The procedure page names it: use the same word there.</extracomment>
         <translation>Check</translation>
     </message>
     <message>
@@ -205,7 +207,8 @@ index</translation>
     </message>
     <message>
         <source>Сброс</source>
-        <extracomment>The check button after a check: a press clears the verdict and the shown answer. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <extracomment>The check button after a check: a press clears the verdict and the shown answer, nothing else (the worksheet and the sliders stay). Use a word for clearing, not one for starting over.</extracomment>
+        <translatorcomment>Reset clears only the verdict and the answer shown; the worksheet and the sliders stay.</translatorcomment>
         <translation>Reset</translation>
     </message>
 </context>
@@ -221,6 +224,79 @@ index</translation>
         <source>неверно!</source>
         <extracomment>The verdict on a wrong answer, in red; the same room as the right one&apos;s.</extracomment>
         <translation>incorrect!</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Измерение показателя преломления</source>
+        <extracomment>The page&apos;s title, in the browser&apos;s tab and window title and for bookmarks: the lab&apos;s name, as on its title page.</extracomment>
+        <translation>Measuring the refractive index</translation>
+    </message>
+    <message>
+        <source>Загрузка лабораторной работы…</source>
+        <extracomment>Over the window&apos;s place while the program is being downloaded, above a progress bar.</extracomment>
+        <translation>Loading the practical…</translation>
+    </message>
+    <message>
+        <source>Запуск лабораторной работы…</source>
+        <extracomment>Replaces the text above once the program is downloaded and starts, which takes a few seconds.</extracomment>
+        <translation>Starting the practical…</translation>
+    </message>
+    <message>
+        <source>Этот браузер не может показать лабораторную работу: нужны WebAssembly и WebGL.</source>
+        <extracomment>Instead of the lab in a browser that cannot run it. Keep the names WebAssembly and WebGL.</extracomment>
+        <translation>This browser cannot show the practical: it needs WebAssembly and WebGL.</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа остановилась из-за ошибки.</source>
+        <extracomment>Instead of the window after the program stopped on an error, above the link &quot;Начать заново&quot;.</extracomment>
+        <translation>The practical stopped because of an error.</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить лабораторную работу.</source>
+        <extracomment>Instead of the window when the program could not be downloaded, above the link &quot;Начать заново&quot;.</extracomment>
+        <translation>The practical could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Работа завершена.</source>
+        <extracomment>Instead of the window after the student closed it with &quot;Закрыть&quot; (a page cannot close its browser tab), above the link &quot;Начать заново&quot;.</extracomment>
+        <translation>The practical is over.</translation>
+    </message>
+    <message>
+        <source>Начать заново</source>
+        <extracomment>A link under the texts above that loads the page again, starting the lab anew.</extracomment>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <extracomment>The button below the window, shown after the first check, that opens the record of the student&apos;s work to print or save; also the record&apos;s subheading.</extracomment>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Дата и время</source>
+        <extracomment>In the record, before the date and time of the last check.</extracomment>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Условия опыта</source>
+        <extracomment>The record&apos;s heading over the experiment&apos;s settings: the side the light falls from, the angle and the two refractive indices.</extracomment>
+        <translation>Experiment settings</translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <extracomment>The record&apos;s heading over the five worksheet values as the student typed them.</extracomment>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <extracomment>The record&apos;s button that opens the browser&apos;s print dialog, which also saves the record as a PDF.</extracomment>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Вернуться к работе</source>
+        <extracomment>The record&apos;s button that closes it and goes back to the lab&apos;s window.</extracomment>
+        <translation>Back to the practical</translation>
     </message>
 </context>
 </TS>

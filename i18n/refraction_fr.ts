@@ -18,7 +18,7 @@
 </source>
         <extracomment>The answer to --help. Keep the option names and the layout of the columns; %1 is the list of language codes. ПАРАМЕТР is &quot;option&quot;, КОД &quot;code&quot;, ИМЯ &quot;name&quot;.</extracomment>
         <translation>Utilisation&#xa0;: refraction [OPTION…]
-Travaux pratiques virtuels «&#xa0;Mesure de l&apos;indice de réfraction&#xa0;».
+Travaux pratiques virtuels «&#xa0;Mesure de l’indice de réfraction&#xa0;».
 
   -h, --help           afficher cette aide et quitter
       --version        afficher la version du programme et quitter
@@ -50,7 +50,7 @@ Comprend aussi les options communes aux programmes Qt, par exemple
     <message>
         <source>  Измерение показателя преломления</source>
         <extracomment>The window title: keep the two leading blanks.</extracomment>
-        <translation>  Mesure de l&apos;indice de réfraction</translation>
+        <translation>  Mesure de l’indice de réfraction</translation>
     </message>
     <message>
         <source>Ход работы</source>
@@ -60,7 +60,8 @@ Comprend aussi les options communes aux programmes Qt, par exemple
     </message>
     <message>
         <source>Лабораторная работа</source>
-        <extracomment>Title page, over the title picture. The kind of school work: a lab session.</extracomment>
+        <extracomment>Title page, over the title picture. The kind of school work: a practical the students carry out themselves, in the word the schools of the language use.</extracomment>
+        <translatorcomment>Travaux pratiques (TP): the class practical of French schools.</translatorcomment>
         <translation>Travaux pratiques</translation>
     </message>
     <message>
@@ -71,12 +72,12 @@ Comprend aussi les options communes aux programmes Qt, par exemple
     <message>
         <source>Экспериментальное измерение показателя преломления</source>
         <extracomment>Screen readers&apos; name of the title picture: its two lines of words as one sentence.</extracomment>
-        <translation>Mesure expérimentale de l&apos;indice de réfraction</translation>
+        <translation>Mesure expérimentale de l’indice de réfraction</translation>
     </message>
     <message>
         <source>Соломинка в стакане с водой кажется надломленной</source>
         <extracomment>Screen readers&apos; name of the photograph on the title page.</extracomment>
-        <translation>Une paille dans un verre d&apos;eau paraît brisée</translation>
+        <translation>Une paille dans un verre d’eau paraît brisée</translation>
     </message>
     <message>
         <source>Эксперимент</source>
@@ -101,17 +102,18 @@ Comprend aussi les options communes aux programmes Qt, par exemple
     <message>
         <source>Ход лучей</source>
         <extracomment>Screen readers&apos; name of the ray diagram: the paths of the incident, reflected and refracted rays.</extracomment>
+        <translatorcomment>Marche des rayons, as French optics lessons name the paths of the rays.</translatorcomment>
         <translation>Marche des rayons</translation>
     </message>
     <message>
         <source>Ползунок угла падения</source>
-        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the shared glossary&apos;s word for the sliders.</extracomment>
-        <translation>Curseur de l&apos;angle d&apos;incidence</translation>
+        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the word the procedure page uses for the sliders.</extracomment>
+        <translation>Curseur de l’angle d’incidence</translation>
     </message>
     <message>
         <source>Угол падения, градусы</source>
         <extracomment>Screen readers&apos; name of the field that shows the angle of incidence in degrees.</extracomment>
-        <translation>Angle d&apos;incidence, en degrés</translation>
+        <translation>Angle d’incidence, en degrés</translation>
     </message>
     <message>
         <source>Падающий луч     слева          справа</source>
@@ -125,16 +127,16 @@ Comprend aussi les options communes aux programmes Qt, par exemple
     </message>
     <message>
         <source>Ползунок показателя преломления n1</source>
-        <translation>Curseur de l&apos;indice de réfraction n1</translation>
+        <translation>Curseur de l’indice de réfraction n1</translation>
     </message>
     <message>
         <source>Ползунок показателя преломления n2</source>
-        <translation>Curseur de l&apos;indice de réfraction n2</translation>
+        <translation>Curseur de l’indice de réfraction n2</translation>
     </message>
     <message>
         <source>угол падения</source>
         <extracomment>Worksheet row, right of the field for the angle α. Lower case, as written on a lab sheet.</extracomment>
-        <translation>angle d&apos;incidence</translation>
+        <translation>angle d’incidence</translation>
     </message>
     <message>
         <source>sin</source>
@@ -160,7 +162,7 @@ réfraction</translation>
     </message>
     <message>
         <source>Проверить</source>
-        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The procedure page names it: use the same word there.</extracomment>
         <translation>Vérifier</translation>
     </message>
     <message>
@@ -184,7 +186,7 @@ réfraction</translation>
     </message>
     <message>
         <source>Угол падения α</source>
-        <translation>Angle d&apos;incidence α</translation>
+        <translation>Angle d’incidence α</translation>
     </message>
     <message>
         <source>Угол преломления β</source>
@@ -192,11 +194,11 @@ réfraction</translation>
     </message>
     <message>
         <source>Синус угла падения</source>
-        <translation>Sinus de l&apos;angle d&apos;incidence</translation>
+        <translation>Sinus de l’angle d’incidence</translation>
     </message>
     <message>
         <source>Синус угла преломления</source>
-        <translation>Sinus de l&apos;angle de réfraction</translation>
+        <translation>Sinus de l’angle de réfraction</translation>
     </message>
     <message>
         <source>Относительный показатель преломления n21</source>
@@ -205,9 +207,9 @@ réfraction</translation>
     </message>
     <message>
         <source>Сброс</source>
-        <extracomment>The check button after a check: a press clears the verdict and the shown answer. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
-        <translatorcomment>Recommencer, as the shared glossary has it (the pictures name the button).</translatorcomment>
-        <translation>Recommencer</translation>
+        <extracomment>The check button after a check: a press clears the verdict and the shown answer, nothing else (the worksheet and the sliders stay). Use a word for clearing, not one for starting over.</extracomment>
+        <translatorcomment>Effacer: the press clears only the verdict and the answer shown; the worksheet and the sliders stay, so not Recommencer or Réinitialiser.</translatorcomment>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
@@ -221,6 +223,79 @@ réfraction</translation>
         <source>неверно!</source>
         <extracomment>The verdict on a wrong answer, in red; the same room as the right one&apos;s.</extracomment>
         <translation>faux&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Измерение показателя преломления</source>
+        <extracomment>The page&apos;s title, in the browser&apos;s tab and window title and for bookmarks: the lab&apos;s name, as on its title page.</extracomment>
+        <translation>Mesure de l’indice de réfraction</translation>
+    </message>
+    <message>
+        <source>Загрузка лабораторной работы…</source>
+        <extracomment>Over the window&apos;s place while the program is being downloaded, above a progress bar.</extracomment>
+        <translation>Chargement des travaux pratiques…</translation>
+    </message>
+    <message>
+        <source>Запуск лабораторной работы…</source>
+        <extracomment>Replaces the text above once the program is downloaded and starts, which takes a few seconds.</extracomment>
+        <translation>Démarrage des travaux pratiques…</translation>
+    </message>
+    <message>
+        <source>Этот браузер не может показать лабораторную работу: нужны WebAssembly и WebGL.</source>
+        <extracomment>Instead of the lab in a browser that cannot run it. Keep the names WebAssembly and WebGL.</extracomment>
+        <translation>Ce navigateur ne peut pas afficher les travaux pratiques&#xa0;: il lui faut WebAssembly et WebGL.</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа остановилась из-за ошибки.</source>
+        <extracomment>Instead of the window after the program stopped on an error, above the link &quot;Начать заново&quot;.</extracomment>
+        <translation>Les travaux pratiques se sont arrêtés à cause d’une erreur.</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить лабораторную работу.</source>
+        <extracomment>Instead of the window when the program could not be downloaded, above the link &quot;Начать заново&quot;.</extracomment>
+        <translation>Impossible de charger les travaux pratiques.</translation>
+    </message>
+    <message>
+        <source>Работа завершена.</source>
+        <extracomment>Instead of the window after the student closed it with &quot;Закрыть&quot; (a page cannot close its browser tab), above the link &quot;Начать заново&quot;.</extracomment>
+        <translation>Les travaux pratiques sont terminés.</translation>
+    </message>
+    <message>
+        <source>Начать заново</source>
+        <extracomment>A link under the texts above that loads the page again, starting the lab anew.</extracomment>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <extracomment>The button below the window, shown after the first check, that opens the record of the student&apos;s work to print or save; also the record&apos;s subheading.</extracomment>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Дата и время</source>
+        <extracomment>In the record, before the date and time of the last check.</extracomment>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Условия опыта</source>
+        <extracomment>The record&apos;s heading over the experiment&apos;s settings: the side the light falls from, the angle and the two refractive indices.</extracomment>
+        <translation>Conditions de l’expérience</translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <extracomment>The record&apos;s heading over the five worksheet values as the student typed them.</extracomment>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <extracomment>The record&apos;s button that opens the browser&apos;s print dialog, which also saves the record as a PDF.</extracomment>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Вернуться к работе</source>
+        <extracomment>The record&apos;s button that closes it and goes back to the lab&apos;s window.</extracomment>
+        <translation>Retour aux travaux pratiques</translation>
     </message>
 </context>
 </TS>

@@ -55,12 +55,12 @@ Qt бағдарламаларының жалпы параметрлерін де
     <message>
         <source>Ход работы</source>
         <extracomment>Button and title of the page with the written procedure of the lab work. The buttons are narrow: about 110 pixels of text.</extracomment>
-        <translatorcomment>«Жұмыс барысы» (115 px) does not fit the button (112 px); «реті» as in the heading «Жұмысты орындау реті» of lab sheets.</translatorcomment>
+        <translatorcomment>«Жұмыс барысы» (115 px) does not fit the button (112 px); «Жұмыс реті», as in the heading «Жұмысты орындау реті» of lab sheets, and the procedure page is headed the same.</translatorcomment>
         <translation>Жұмыс реті</translation>
     </message>
     <message>
         <source>Лабораторная работа</source>
-        <extracomment>Title page, over the title picture. The kind of school work: a lab session.</extracomment>
+        <extracomment>Title page, over the title picture. The kind of school work: a practical the students carry out themselves, in the word the schools of the language use.</extracomment>
         <translation>Зертханалық жұмыс</translation>
     </message>
     <message>
@@ -106,7 +106,7 @@ Qt бағдарламаларының жалпы параметрлерін де
     </message>
     <message>
         <source>Ползунок угла падения</source>
-        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the shared glossary&apos;s word for the sliders.</extracomment>
+        <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the word the procedure page uses for the sliders.</extracomment>
         <translation>Түсу бұрышының жүгірткісі</translation>
     </message>
     <message>
@@ -162,7 +162,7 @@ Qt бағдарламаларының жалпы параметрлерін де
     </message>
     <message>
         <source>Проверить</source>
-        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The procedure page names it: use the same word there.</extracomment>
         <translation>Тексеру</translation>
     </message>
     <message>
@@ -207,8 +207,9 @@ Qt бағдарламаларының жалпы параметрлерін де
     </message>
     <message>
         <source>Сброс</source>
-        <extracomment>The check button after a check: a press clears the verdict and the shown answer. The pictures of the procedure page name it: use the word of the shared glossary.</extracomment>
-        <translation>Қайтару</translation>
+        <extracomment>The check button after a check: a press clears the verdict and the shown answer, nothing else (the worksheet and the sliders stay). Use a word for clearing, not one for starting over.</extracomment>
+        <translatorcomment>Тазарту (clear): the press clears only the verdict and the answer shown; the worksheet and the sliders stay, so not Қайтару.</translatorcomment>
+        <translation>Тазарту</translation>
     </message>
 </context>
 <context>
@@ -222,6 +223,79 @@ Qt бағдарламаларының жалпы параметрлерін де
         <source>неверно!</source>
         <extracomment>The verdict on a wrong answer, in red; the same room as the right one&apos;s.</extracomment>
         <translation>қате!</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Измерение показателя преломления</source>
+        <extracomment>The page&apos;s title, in the browser&apos;s tab and window title and for bookmarks: the lab&apos;s name, as on its title page.</extracomment>
+        <translation>Сыну көрсеткішін өлшеу</translation>
+    </message>
+    <message>
+        <source>Загрузка лабораторной работы…</source>
+        <extracomment>Over the window&apos;s place while the program is being downloaded, above a progress bar.</extracomment>
+        <translation>Зертханалық жұмыс жүктелуде…</translation>
+    </message>
+    <message>
+        <source>Запуск лабораторной работы…</source>
+        <extracomment>Replaces the text above once the program is downloaded and starts, which takes a few seconds.</extracomment>
+        <translation>Зертханалық жұмыс іске қосылуда…</translation>
+    </message>
+    <message>
+        <source>Этот браузер не может показать лабораторную работу: нужны WebAssembly и WebGL.</source>
+        <extracomment>Instead of the lab in a browser that cannot run it. Keep the names WebAssembly and WebGL.</extracomment>
+        <translation>Бұл браузер зертханалық жұмысты көрсете алмайды: WebAssembly және WebGL қажет.</translation>
+    </message>
+    <message>
+        <source>Лабораторная работа остановилась из-за ошибки.</source>
+        <extracomment>Instead of the window after the program stopped on an error, above the link &quot;Начать заново&quot;.</extracomment>
+        <translation>Зертханалық жұмыс қатеге байланысты тоқтады.</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить лабораторную работу.</source>
+        <extracomment>Instead of the window when the program could not be downloaded, above the link &quot;Начать заново&quot;.</extracomment>
+        <translation>Зертханалық жұмысты жүктеу мүмкін болмады.</translation>
+    </message>
+    <message>
+        <source>Работа завершена.</source>
+        <extracomment>Instead of the window after the student closed it with &quot;Закрыть&quot; (a page cannot close its browser tab), above the link &quot;Начать заново&quot;.</extracomment>
+        <translation>Жұмыс аяқталды.</translation>
+    </message>
+    <message>
+        <source>Начать заново</source>
+        <extracomment>A link under the texts above that loads the page again, starting the lab anew.</extracomment>
+        <translation>Қайта бастау</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <extracomment>The button below the window, shown after the first check, that opens the record of the student&apos;s work to print or save; also the record&apos;s subheading.</extracomment>
+        <translation>Нәтиже</translation>
+    </message>
+    <message>
+        <source>Дата и время</source>
+        <extracomment>In the record, before the date and time of the last check.</extracomment>
+        <translation>Күні мен уақыты</translation>
+    </message>
+    <message>
+        <source>Условия опыта</source>
+        <extracomment>The record&apos;s heading over the experiment&apos;s settings: the side the light falls from, the angle and the two refractive indices.</extracomment>
+        <translation>Тәжірибе шарттары</translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <extracomment>The record&apos;s heading over the five worksheet values as the student typed them.</extracomment>
+        <translation>Өлшеулер</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <extracomment>The record&apos;s button that opens the browser&apos;s print dialog, which also saves the record as a PDF.</extracomment>
+        <translation>Басып шығару</translation>
+    </message>
+    <message>
+        <source>Вернуться к работе</source>
+        <extracomment>The record&apos;s button that closes it and goes back to the lab&apos;s window.</extracomment>
+        <translation>Жұмысқа оралу</translation>
     </message>
 </context>
 </TS>

@@ -4,10 +4,7 @@
 # Debian's cross compilers and the targets' multiarch Qt and MPFR, runs every test under qemu
 # and makes a lintian-clean Debian package for each architecture, in build-arm64/ and
 # build-armhf/. Installs what it needs from Debian's packages first.
-set -Eeuo pipefail
-# Commands in "$( … )" stop the script on failure too, and a failure says where it happened.
-shopt -s inherit_errexit
-trap 'echo "${0##*/}: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
+source "$(dirname "$0")/strict.sh"
 cd "$(dirname "$0")/.."
 
 architectures=(arm64 armhf)

@@ -4,9 +4,7 @@
 # the Debian packages it needs when missing and configuring the folder when it is new. The
 # scripts that start the lab call it first.
 #   usage: scripts/build-lab.sh [BUILD_DIR]
-set -euo pipefail
-# Commands in "$( … )" stop the script on failure too.
-shopt -s inherit_errexit
+source "$(dirname "$0")/strict.sh"
 cd "$(dirname "$0")/.."
 build=${1:-build}
 scripts/install-deps.sh

@@ -3,10 +3,7 @@
 # Cross-builds the lab for 64-bit Windows on Debian 12, runs its tests under Wine and packages
 # it as an installer and a portable zip. Qt for Windows is built once from Debian's own source
 # package and kept in ~/.cache/refraction-lab for later runs.
-set -Eeuo pipefail
-# Commands in "$( … )" stop the script on failure too, and a failure says where it happened.
-shopt -s inherit_errexit
-trap 'echo "${0##*/}: stopped at line $LINENO: $BASH_COMMAND" >&2' ERR
+source "$(dirname "$0")/strict.sh"
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 # shellcheck source=scripts/debian-source.sh

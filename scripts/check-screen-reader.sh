@@ -9,9 +9,7 @@
 # Without PROGRAM it builds the lab in build/ (scripts/build-lab.sh) and runs that. With --web it
 # does the same with the lab's web page in a Chromium window: the site folder SITE, by default
 # build-web/site, which scripts/build-web.sh makes.
-set -euo pipefail
-# Commands in "$( … )" stop the script on failure too.
-shopt -s inherit_errexit
+source "$(dirname "$0")/strict.sh"
 cd "$(dirname "$0")/.."
 web=false
 if [ "${1:-}" = "--web" ]; then

@@ -5,9 +5,7 @@
 # bottom row's Закрыть button, clicked where it is shown, ends the lab. Screenshots go to
 # OUT_DIR (build/small-screens by default): look at them.
 #   usage: scripts/check-small-screens.sh [BUILD_DIR] [OUT_DIR]
-set -euo pipefail
-# Commands in "$( … )" stop the script on failure too.
-shopt -s inherit_errexit
+source "$(dirname "$0")/strict.sh"
 cd "$(dirname "$0")/.."
 build=$(readlink -f "${1:-build}")
 out=$(readlink -m "${2:-$build/small-screens}")

@@ -15,15 +15,27 @@ installed_source_version() {
 # Prints the directory holding the unpacked source of SOURCE at VERSION, downloading it once
 # into $lab_cache/source/ and unpacking it there on first use. The source is fetched and
 # unpacked in a folder of its own that takes its final name only when both have succeeded, so a
-# failed or interrupted run leaves nothing that a later one could take for a finished source.
-# It is called inside "$( … )", where the callers' "set -e" need not reach: every step's failure
-# is returned explicitly.
+# failed or interrupted run leaves nothing that a later one could take for a finished source;
+# two scripts after the same source take turns, the second finding it complete. It is called
+# inside "$( … )", where the callers' "set -e" need not reach: every step's failure is returned
+# explicitly.
 debian_source_dir() {
     local source=$1 version=$2
     local upstream=${version#*:}
     upstream=${upstream%-*}
     local store=$lab_cache/source/$source-$version
-    local tree=$store/$source-$upstream
+    mkdir -p "$lab_cache/source" || return 1
+    (
+        flock 9 || exit 1
+        fetch_debian_source "$source" "$version" "$upstream" "$store"
+    ) 9>"$store.lock" || return 1
+    printf '%s\n' "$store/$source-$upstream"
+}
+
+# Fetches and unpacks SOURCE at VERSION into STORE unless it is complete there:
+#   fetch_debian_source SOURCE VERSION UPSTREAM_VERSION STORE
+fetch_debian_source() {
+    local source=$1 version=$2 upstream=$3 store=$4
     if [ ! -f "$store/complete" ]; then
         command -v dpkg-source >/dev/null || {
             echo "dpkg-source is missing: install dpkg-dev" >&2
@@ -57,5 +69,4 @@ debian_source_dir() {
         fi
         touch "$part/complete" && mv "$part" "$store" || return 1
     fi
-    printf '%s\n' "$tree"
 }

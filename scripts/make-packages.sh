@@ -3,9 +3,7 @@
 # Builds the lab in release (installing the Debian packages it needs when missing), makes its
 # Debian and RPM packages in build-package/, and checks them and their metadata the way a
 # distribution would.
-set -euo pipefail
-# Commands in "$( … )" stop the script on failure too.
-shopt -s inherit_errexit
+source "$(dirname "$0")/strict.sh"
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh dpkg-dev file rpm lintian appstream desktop-file-utils
 

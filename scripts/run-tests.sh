@@ -4,9 +4,7 @@
 # plain release build, then the model's tests with the 80-bit numbers computed by MPFR, as on
 # processors without the x87 format, then every test built with AddressSanitizer and
 # UndefinedBehaviorSanitizer.
-set -euo pipefail
-# Commands in "$( … )" stop the script on failure too.
-shopt -s inherit_errexit
+source "$(dirname "$0")/strict.sh"
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 

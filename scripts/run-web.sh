@@ -2,9 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Serves the lab's web page from build-web/site/ on http://127.0.0.1:8080/, building it first
 # (with scripts/build-web.sh) when it is not there yet. Stop with Ctrl+C.
-set -euo pipefail
-# Commands in "$( … )" stop the script on failure too.
-shopt -s inherit_errexit
+source "$(dirname "$0")/strict.sh"
 cd "$(dirname "$0")/.."
 site=build-web/site
 port=${PORT:-8080}

@@ -3,16 +3,19 @@
 with the types of WebAssembly and of the web app manifest, with the precompressed copy NAME.br or
 NAME.gz of a file sent instead of NAME to a browser that accepts brotli or gzip, and with the
 program's files, whose names carry a digest of their contents, kept by browsers for a year while
-every other file is asked for again on each visit.
-Usage: serve-web.py <folder> <port> (0 for any free one; the address is printed)"""
+every other file is asked for again on each visit; with --no-cache-control it says nothing of
+caching, as many servers do, and leaves browsers to keep files as they see fit.
+Usage: serve-web.py <folder> <port> [--no-cache-control] (port 0 for any free one; the address is
+printed)"""
 import functools
 import http.server
 import os
 import re
 import sys
 
-# NAME-DIGEST.js and NAME-DIGEST.wasm: the digest changes whenever the contents do.
-VERSIONED = re.compile(r"-[0-9a-f]{16}\.(js|wasm)$")
+# NAME-DIGEST.js, NAME-DIGEST.wasm and the language packs CODE-DIGEST.rcc: the digest changes
+# whenever the contents do.
+VERSIONED = re.compile(r"-[0-9a-f]{16}\.(js|wasm|rcc)$")
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -24,10 +27,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         return {part.split(";")[0].strip()
                 for part in self.headers.get("Accept-Encoding", "").split(",")}
 
+    cache_control = True
+
     def end_headers(self):
         path = self.path.split("?")[0]
-        self.send_header("Cache-Control", "public, max-age=31536000, immutable"
-                         if VERSIONED.search(path) else "no-cache")
+        if self.cache_control:
+            self.send_header("Cache-Control", "public, max-age=31536000, immutable"
+                             if VERSIONED.search(path) else "no-cache")
         super().end_headers()
 
     def send_head(self):
@@ -53,6 +59,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 
 folder, port = sys.argv[1], int(sys.argv[2])
+Handler.cache_control = "--no-cache-control" not in sys.argv[3:]
 server = http.server.ThreadingHTTPServer(
     ("127.0.0.1", port), functools.partial(Handler, directory=folder))
 print(f"Serving {folder} at http://127.0.0.1:{server.server_address[1]}/", flush=True)

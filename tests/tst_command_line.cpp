@@ -5,7 +5,9 @@
 #include "shell/command_line.h"
 #include "shell/language_choice.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 class CommandLineTest : public QObject {
@@ -26,6 +28,24 @@ namespace {
 
 // Whatever the machine's own languages, those of the table's rows.
 const QStringList kRussianDesktop{QStringLiteral("ru-RU"), QStringLiteral("ru")};
+
+// The rows of language_tags.txt, the tags and the language chosen for them, which the web page's
+// checks read too: one row of the table per line.
+void addSharedTagRows() {
+    QFile file(QStringLiteral(":/language_tags.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    static const QRegularExpression comment(QStringLiteral("#.*"));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).remove(comment).trimmed();
+        if (line.isEmpty())
+            continue;
+        QStringList tags = line.split(blanks);
+        QVERIFY2(tags.size() >= 2, qPrintable(line));
+        const QString chosen = tags.takeLast();
+        QTest::addRow("tags %s", qPrintable(tags.join(u' '))) << tags << "-" << chosen;
+    }
+}
 
 // Empty where nothing is expected, else starting as expected.
 bool startsAsExpected(const QString& text, const QString& expectedStart) {
@@ -68,10 +88,11 @@ void CommandLineTest::choosesTheLanguage_data() {
     QTest::addColumn<QStringList>("uiLanguages");
     QTest::addColumn<QString>("option"); // "-" for no --language
     QTest::addColumn<QString>("chosen"); // empty: refused
-    for (const char* code : {"ru", "en", "uk", "be", "kk", "uz", "de", "fr", "es", "pt"}) {
+    for (const char* code : kLanguages) {
         QTest::addRow("desktop in %s", code) << QStringList{code} << "-" << code;
         QTest::addRow("--language %s", code) << kRussianDesktop << code << code;
     }
+    addSharedTagRows();
     QTest::newRow("a region") << QStringList{"de-AT", "de-Latn-AT"} << "-"
                               << "de";
     QTest::newRow("Brazil") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << "-"
@@ -92,6 +113,12 @@ void CommandLineTest::choosesTheLanguage_data() {
                                                    << "kk";
     QTest::newRow("a region in the option") << QStringList{"de"} << "de_AT"
                                             << "de";
+    QTest::newRow("Brazil in the option") << QStringList{"de"} << "pt-BR"
+                                          << "pt";
+    QTest::newRow("another script in the option") << QStringList{"de"} << "kk-Latn"
+                                                  << "";
+    QTest::newRow("Uzbek in Cyrillic in the option") << QStringList{"de"} << "uz-Cyrl"
+                                                     << "";
     QTest::newRow("an unshipped option") << QStringList{"de"} << "ja"
                                          << "";
     QTest::newRow("an unknown code") << QStringList{"de"} << "xx"
@@ -137,15 +164,16 @@ void CommandLineTest::helpAndErrorsSpeakTheLanguage_data() {
     QTest::newRow("unknown, on a Russian desktop")
         << QStringList{"refraction", "--language", "ja"} << kRussianDesktop << "ru"
         << ""
-        << "refraction: языка «ja» в лабораторной работе нет; есть ru, en, uk, be, kk, uz, de, "
-           "fr, es, pt\n";
+        << QStringLiteral("refraction: языка «ja» в лабораторной работе нет; есть %1\n")
+               .arg(languageCodes());
     QTest::newRow("unknown, on a German desktop")
         << QStringList{"refraction", "--language=xx", "--help"} << german << "de"
         << ""
-        << "refraction: Die Sprache „xx“ gibt es im Laborversuch nicht";
+        << "refraction: Die Sprache „xx“ gibt es im Schülerversuch nicht";
     QTest::newRow("no code") << QStringList{"refraction", "--language"} << kRussianDesktop << "ru"
                              << ""
-                             << "refraction: после --language нужен код языка: ru, en,";
+                             << QStringLiteral("refraction: после --language нужен код языка: %1\n")
+                                    .arg(languageCodes());
 }
 
 void CommandLineTest::helpAndErrorsSpeakTheLanguage() {

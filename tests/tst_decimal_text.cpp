@@ -51,11 +51,13 @@ void DecimalTextTest::formatsValues_data() {
         << ext::fromBits({0x0000, 0x0000000000000001}) << 2 << "0,00";
 }
 
+// With a decimal point for its sign the text is the same but for the sign.
 void DecimalTextTest::formatsValues() {
     QFETCH(Extended, value);
     QFETCH(int, decimals);
     QFETCH(QString, text);
     QCOMPARE(FormatDecimal(value, decimals), text);
+    QCOMPARE(FormatDecimal(value, decimals, u'.'), QString(text).replace(u',', u'.'));
 }
 
 void DecimalTextTest::parsesAcceptedTexts_data() {
@@ -81,26 +83,35 @@ void DecimalTextTest::parsesAcceptedTexts() {
     QFETCH(QString, text);
     QFETCH(Extended, value);
     QCOMPARE(ParseDecimal(text), value);
+    QCOMPARE(ParseDecimal(QString(text).replace(u',', u'.'), u'.'), value);
 }
 
 void DecimalTextTest::rejectsTextsWithTheWholeTextQuoted_data() {
     QTest::addColumn<QString>("text");
-    QTest::newRow("empty") << "";
-    QTest::newRow("point") << "1.5";
-    QTest::newRow("space inside") << "1 000";
-    QTest::newRow("two commas") << "1,2,3";
-    QTest::newRow("lone plus") << "+";
-    QTest::newRow("letters") << "abc";
-    QTest::newRow("tab") << "1\t";
-    QTest::newRow("exponent alone") << "E5";
-    QTest::newRow("Cyrillic") << "один";
-    QTest::newRow("beyond extended") << "1E4999";
+    QTest::addColumn<QChar>("decimalSign");
+    const QChar comma = u',';
+    const QChar point = u'.';
+    QTest::newRow("empty") << "" << comma;
+    QTest::newRow("point") << "1.5" << comma;
+    QTest::newRow("space inside") << "1 000" << comma;
+    QTest::newRow("two commas") << "1,2,3" << comma;
+    QTest::newRow("lone plus") << "+" << comma;
+    QTest::newRow("letters") << "abc" << comma;
+    QTest::newRow("tab") << "1\t" << comma;
+    QTest::newRow("exponent alone") << "E5" << comma;
+    QTest::newRow("Cyrillic") << "один" << comma;
+    QTest::newRow("beyond extended") << "1E4999" << comma;
+    QTest::newRow("comma where the point is the sign") << "1,5" << point;
+    QTest::newRow("lone comma where the point is the sign") << "," << point;
+    QTest::newRow("two points") << "1.2.3" << point;
+    QTest::newRow("empty, with the point") << "" << point;
 }
 
 void DecimalTextTest::rejectsTextsWithTheWholeTextQuoted() {
     QFETCH(QString, text);
+    QFETCH(QChar, decimalSign);
     try {
-        ParseDecimal(text);
+        ParseDecimal(text, decimalSign);
         QFAIL("accepted");
     } catch (const ConversionError& error) {
         QCOMPARE(error.message(),

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window in each of its languages: the language the desktop or the command line chooses is
 // the one it speaks, Qt's own texts included; every text fits its fixed place, with the controls
-// where the Russian layout has them; the numbers keep their comma.
+// where the Russian layout has them; the numbers are written and read with the decimal sign of
+// the language's schools.
 #include "app/application_setup.h"
 #include "app/mainUnit.h"
+#include "app/widgets/announcer.h"
 #include "lab_fixture.h"
 #include "shared_values.h"
 #include "shell/language_choice.h"
 #include "worksheet/answer_check.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHash>
 #include <QMenu>
@@ -106,6 +109,17 @@ QList<QWidget*> neighboursOf(TForm1& form, const QWidget* label) {
     return neighbours;
 }
 
+// The decimal sign that the schools of each language write; a language missing here fails.
+const QHash<QString, QChar> kSchoolDecimalSigns{
+    {"ru", u','}, {"en", u'.'}, {"uk", u','}, {"be", u','}, {"kk", u','},
+    {"uz", u','}, {"de", u','}, {"fr", u','}, {"es", u','}, {"pt", u','},
+};
+
+// A number text of the Russian window as the window in `language` writes it.
+QString inLanguage(const QString& russianText, const QString& language) {
+    return QString(russianText).replace(u',', kSchoolDecimalSigns.value(language));
+}
+
 QString contextMenuUndo(QLineEdit& edit) {
     const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
     return menu->actions().value(0)->text().section(u'\t', 0, 0);
@@ -123,8 +137,12 @@ private slots:
     void chosenLanguageIsSpoken();
     void everyTextFitsItsPlace_data();
     void everyTextFitsItsPlace();
-    void numbersKeepTheirComma_data();
-    void numbersKeepTheirComma();
+    void windowWritesItsNumbersWithTheSchoolsSign_data();
+    void windowWritesItsNumbersWithTheSchoolsSign();
+    void worksheetTakesTheSchoolsSign_data();
+    void worksheetTakesTheSchoolsSign();
+    void displayFieldsAreReadWithTheSchoolsSign_data();
+    void displayFieldsAreReadWithTheSchoolsSign();
 
 private:
     void addLanguageRows();
@@ -169,7 +187,7 @@ void LanguagesTest::chosenLanguageIsSpoken_data() {
                         << "  Вимірювання показника заломлення";
     QTest::newRow("be") << QStringList{"be"} << "Праверыць"
                         << "&Undo"
-                        << "  Вымярэнне паказчыка пераламлення";
+                        << "  Вымярэнне паказчыка праламлення";
     QTest::newRow("kk") << QStringList{"kk"} << "Тексеру"
                         << "&Undo"
                         << "  Сыну көрсеткішін өлшеу";
@@ -181,7 +199,7 @@ void LanguagesTest::chosenLanguageIsSpoken_data() {
                         << "  Bestimmung der Brechzahl";
     QTest::newRow("fr") << QStringList{"fr"} << "Vérifier"
                         << "&Annuler"
-                        << "  Mesure de l'indice de réfraction";
+                        << "  Mesure de l’indice de réfraction";
     QTest::newRow("es") << QStringList{"es"} << "Comprobar"
                         << "&Deshacer"
                         << "  Medición del índice de refracción";
@@ -327,26 +345,117 @@ void LanguagesTest::everyTextFitsItsPlace() {
                  qPrintable(where(picture)));
 }
 
-void LanguagesTest::numbersKeepTheirComma_data() { addLanguageRows(); }
+void LanguagesTest::windowWritesItsNumbersWithTheSchoolsSign_data() { addLanguageRows(); }
 
-// The numbers the window shows and takes are those of the lab, whatever its language: a comma,
-// which a typed full stop becomes.
-void LanguagesTest::numbersKeepTheirComma() {
+// Every number the window shows or a screen reader hears: the start values, the values of a drag
+// and of a key step, the step's announcement and the expected answer.
+void LanguagesTest::windowWritesItsNumbersWithTheSchoolsSign() {
     QFETCH(QString, language);
+    QVERIFY2(kSchoolDecimalSigns.contains(language),
+             "the decimal sign of its schools is not known");
     QVERIFY(useLanguage(language));
     ExperimentWindow window;
     QVERIFY(window.open());
     TForm1& form = window.form;
+    QCOMPARE(form.Ed_ugol->text(), inLanguage("0,0", language));
+    QCOMPARE(form.Ed_n1->text(), inLanguage("1,00", language));
+    QCOMPARE(form.Ed_n2->text(), inLanguage("1,00", language));
+
     drag(form.Img_polz, 150);
     drag(form.Img_n2, 100);
-    QCOMPARE(form.Ed_ugol->text(), QStringLiteral("30,0"));
-    QCOMPARE(form.Ed_n2->text(), QStringLiteral("1,50"));
-    send(form.Ed_res, typed(QStringLiteral("1.50")));
-    QCOMPARE(form.Ed_res->text(), QStringLiteral("1,50"));
+    QCOMPARE(form.Ed_ugol->text(), inLanguage("30,0", language));
+    QCOMPARE(form.Ed_n2->text(), inLanguage("1,50", language));
+    QAccessibleInterface* n2Slider = QAccessible::queryAccessibleInterface(form.Img_n2);
+    QCOMPARE(n2Slider->text(QAccessible::Value), inLanguage("1,50", language));
+    QCOMPARE(n2Slider->valueInterface()->currentValue().toDouble(), 1.5);
+    QCOMPARE(form.state().alfa, alfaFromAngleText("30,0"));
+
+    form.Ed_ugol->setFocus();
+    QTest::keyClick(form.Ed_ugol, Qt::Key_Up);
+    QCOMPARE(form.Ed_ugol->text(), inLanguage("30,2", language));
+    QAccessibleInterface* announcement =
+        QAccessible::queryAccessibleInterface(form.findChild<Announcer*>());
+    QCOMPARE(announcement->text(QAccessible::Name), inLanguage("30,2", language));
+
     QTest::mouseClick(form.Button6, Qt::LeftButton);
-    QCOMPARE(form.Ed_otv->text(), QStringLiteral("1,50"));
-    QCOMPARE(form.Lbl_otv->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    QCOMPARE(form.Ed_otv->text(), inLanguage("1,50", language));
     QVERIFY(window.errors.isEmpty());
+}
+
+// What a student types into the answer field, in each language, and the verdict on it; 1,50 is
+// expected. Either separator goes in as the language's sign, a second one is dropped.
+void LanguagesTest::worksheetTakesTheSchoolsSign_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("right");
+    const struct {
+        const char* typed;
+        const char* russianShown;
+        bool right;
+    } answers[] = {
+        {"1.50", "1,50", true}, {"1,50", "1,50", true},    {"1.,50", "1,50", true},
+        {"1.5", "1,5", false},  {"1,500", "1,500", false},
+    };
+    for (const char* code : kLanguages) {
+        const QString language = QString::fromLatin1(code);
+        for (const auto& answer : answers)
+            QTest::addRow("%s, %s", code, answer.typed)
+                << language << QString::fromLatin1(answer.typed)
+                << inLanguage(QString::fromLatin1(answer.russianShown), language) << answer.right;
+    }
+}
+
+void LanguagesTest::worksheetTakesTheSchoolsSign() {
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, right);
+    QVERIFY(useLanguage(language));
+    ExperimentWindow window;
+    QVERIFY(window.open());
+    TForm1& form = window.form;
+    drag(form.Img_n2, 100);
+    send(form.Ed_res, ::typed(typed));
+    QCOMPARE(form.Ed_res->text(), shown);
+    QTest::mouseClick(form.Button6, Qt::LeftButton);
+    QCOMPARE(form.Ed_otv->text(), inLanguage("1,50", language));
+    QCOMPARE(form.Lbl_otv->palette().color(QPalette::WindowText),
+             right ? QColor(0, 128, 0) : QColor(255, 0, 0));
+    QVERIFY(window.errors.isEmpty());
+}
+
+// Text typed freely into n1's field is read at the next redraw with the language's sign: the
+// other sign is no number there, and the screen reader's slider falls back to the thumb's place.
+void LanguagesTest::displayFieldsAreReadWithTheSchoolsSign_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("read");
+    for (const char* code : kLanguages) {
+        const QString language = QString::fromLatin1(code);
+        const QChar sign = kSchoolDecimalSigns.value(language);
+        for (const QString& text : {QStringLiteral("1,5"), QStringLiteral("1.5")})
+            QTest::addRow("%s, %s", code, qPrintable(text))
+                << language << text << (text[1] == sign);
+    }
+}
+
+void LanguagesTest::displayFieldsAreReadWithTheSchoolsSign() {
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(bool, read);
+    QVERIFY(useLanguage(language));
+    ExperimentWindow window;
+    QVERIFY(window.open());
+    TForm1& form = window.form;
+    form.Ed_n1->setText(text);
+    QTest::mouseClick(form.RB2, Qt::LeftButton);
+    const QStringList errors{QStringLiteral("'%1' is not a valid floating point value.").arg(text)};
+    QCOMPARE(window.errors, read ? QStringList() : errors);
+    if (read)
+        QCOMPARE(form.state().n1, 1.5);
+    QAccessibleInterface* n1Slider = QAccessible::queryAccessibleInterface(form.Img_n1);
+    QCOMPARE(n1Slider->valueInterface()->currentValue().toDouble(), read ? 1.5 : 1.0);
 }
 
 QTEST_MAIN(LanguagesTest)

@@ -3,6 +3,8 @@
 // diagram, the sliders and the worksheet rely on, which at 2x holds in doubled coordinates. The
 // pictures with words, the title artwork and the procedure page, are checked in every language.
 
+#include "shared_values.h"
+
 #include <QImage>
 #include <QTest>
 #include <cmath>
@@ -16,12 +18,10 @@ QImage picture(const QString& name, int scale) {
     return QImage(":/pictures/" + file).convertToFormat(QImage::Format_ARGB32);
 }
 
-// The languages of the pictures with words. The Russian ones are the window's own; the others are
-// read from the assets where the picture tool draws them.
-const QStringList kLanguages = {"ru", "en", "uk", "be", "kk", "uz", "de", "fr", "es", "pt"};
-
+// The pictures with words in a language of the lab. Those of the source language are the
+// window's own; the others are read from the assets where the picture tool draws them.
 QImage languagePicture(const QString& language, const QString& name, int scale) {
-    if (language == "ru")
+    if (language == QLatin1String(kLanguages.front()))
         return picture(name, scale);
     const QString file = scale == 1 ? name + ".png" : name + "@" + QString::number(scale) + "x.png";
     return QImage(QStringLiteral(LAB_SOURCE_DIR "/assets/i18n/") + language + "/" + file)
@@ -74,9 +74,9 @@ void addBothScales() {
 void addLanguagesAtBothScales() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("scale");
-    for (const QString& language : kLanguages) {
-        QTest::addRow("%s", qPrintable(language)) << language << 1;
-        QTest::addRow("%s@2x", qPrintable(language)) << language << 2;
+    for (const char* language : kLanguages) {
+        QTest::addRow("%s", language) << QString::fromLatin1(language) << 1;
+        QTest::addRow("%s@2x", language) << QString::fromLatin1(language) << 2;
     }
 }
 

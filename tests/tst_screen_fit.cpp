@@ -4,6 +4,7 @@
 #include "app/error_box.h"
 #include "app/mainUnit.h"
 #include "app/screen_fit.h"
+#include "recording_host.h"
 
 #include <QApplication>
 #include <QGraphicsProxyWidget>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <optional>
 
 class ScreenFitTest : public QObject {
     Q_OBJECT
@@ -29,6 +31,8 @@ private slots:
     void minimisedFrameKeepsTheLabRunning_data();
     void minimisedFrameKeepsTheLabRunning();
     void windowThatFitsIsShownAsItIs();
+    void windowAsLargeAsTheScreenFitsOnlyWithoutAFrame_data();
+    void windowAsLargeAsTheScreenFitsOnlyWithoutAFrame();
     void nextStartIsScaledAndProgramsStartedGetTheUsersScale();
 };
 
@@ -268,6 +272,27 @@ void ScreenFitTest::windowThatFitsIsShownAsItIs() {
     QVERIFY(!scaleApplicationToFit(small));
     QCOMPARE(showFitted(small), nullptr);
     QVERIFY(small.isVisible());
+}
+
+void ScreenFitTest::windowAsLargeAsTheScreenFitsOnlyWithoutAFrame_data() {
+    QTest::addColumn<bool>("inAPage");
+    QTest::newRow("on the desktop") << false;
+    QTest::newRow("in a page") << true;
+}
+
+// A window of the whole available area needs a fitting frame where the desktop frames it, and
+// none where its host, as a web page, frames no window.
+void ScreenFitTest::windowAsLargeAsTheScreenFitsOnlyWithoutAFrame() {
+    QFETCH(bool, inAPage);
+    std::optional<RecordingHost> page;
+    if (inAPage)
+        page.emplace();
+    QWidget window;
+    window.resize(window.screen()->availableGeometry().size());
+    QVERIFY(!scaleApplicationToFit(window));
+    const std::unique_ptr<FittingFrame> frame = showFitted(window);
+    QCOMPARE(frame == nullptr, inAPage);
+    QVERIFY(window.isVisible());
 }
 
 // Run at a display scale of 2, where the offscreen screen is 400 x 400 logical pixels: the window

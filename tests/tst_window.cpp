@@ -3,6 +3,7 @@
 #include "app/application_setup.h"
 #include "app/mainUnit.h"
 #include "lab_fixture.h"
+#include "recording_host.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -177,15 +178,17 @@ void WindowTest::errorBoxShowsTheTextAsItStands() {
     QVERIFY(buttonClosesTheBox);
 }
 
-// Where the platform shows every window full-screen, as a web page does, the box waits in no
-// loop of its own: the handler that failed ends at once. While the box is open it takes every key
-// and stays the active window, and no other window takes the mouse; answered, it is gone and the
-// window takes input again.
+// In a host without nested event loops, as a web page is, the box waits in no loop of its own:
+// the handler that failed ends at once. While the box is open it takes every key and stays the
+// active window, and no other window takes the mouse; answered, it is gone and the window takes
+// input again.
 void WindowTest::errorBoxWithoutItsOwnLoopTakesAllInput() {
-    ExperimentWindow window;
-    QVERIFY(window.open());
-    TForm1& form = window.form;
-    form.errorGuard().setReporter(ErrorGuard::boxReporter(&form, ErrorBoxWait::TakesAllInput));
+    const RecordingHost host;
+    TForm1 form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
     form.Ed_n2->setText("abc");
     form.RB2->setChecked(true);
 

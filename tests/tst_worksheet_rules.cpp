@@ -23,40 +23,50 @@ private slots:
 void WorksheetRulesTest::filterTypedCharacter_data() {
     QTest::addColumn<uint>("typed");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("decimalSign");
     QTest::addColumn<uint>("result"); // 0: dropped
 
     // clang-format off
-    QTest::newRow("digit 0")                  << uint(U'0') << ""    << uint(U'0');
-    QTest::newRow("digit 9")                  << uint(U'9') << "1,5" << uint(U'9');
-    QTest::newRow("backspace")                << 8u         << "1,5" << 8u;
-    QTest::newRow("comma")                    << uint(U',') << "15"  << uint(U',');
-    QTest::newRow("full stop becomes a comma") << uint(U'.') << "15" << uint(U',');
-    QTest::newRow("comma after a comma")      << uint(U',') << "1,5" << 0u;
-    QTest::newRow("full stop after a comma")  << uint(U'.') << ","   << 0u;
-    QTest::newRow("a full stop does not block") << uint(U'.') << "1.5" << uint(U',');
-    QTest::newRow("minus")                    << uint(U'-') << ""    << 0u;
-    QTest::newRow("plus")                     << uint(U'+') << ""    << 0u;
-    QTest::newRow("space")                    << uint(U' ') << "1"   << 0u;
-    QTest::newRow("letter e")                 << uint(U'e') << "1"   << 0u;
-    QTest::newRow("Cyrillic letter")          << uint(U'ж') << ""    << 0u;
-    QTest::newRow("Ctrl+A")                   << 1u         << "1"   << 0u;
-    QTest::newRow("Enter")                    << 13u        << "1"   << 0u;
-    QTest::newRow("Escape")                   << 27u        << "1"   << 0u;
-    QTest::newRow("Ctrl+Backspace")           << 127u       << "1"   << 0u;
-    QTest::newRow("NUL")                      << 0u         << ""    << 0u;
-    QTest::newRow("full-width digit")         << uint(U'５') << ""   << 0u;
-    QTest::newRow("Arabic-Indic digit")       << 0x0665u    << ""    << 0u;
-    QTest::newRow("mathematical digit one")   << 0x1D7D9u   << ""    << 0u;
-    QTest::newRow("emoji")                    << 0x1F600u   << ""    << 0u;
-    QTest::newRow("digit plus a plane")       << 0x10035u   << ""    << 0u;
+    QTest::newRow("digit 0")                  << uint(U'0') << ""    << QChar(u',') << uint(U'0');
+    QTest::newRow("digit 9")                  << uint(U'9') << "1,5" << QChar(u',') << uint(U'9');
+    QTest::newRow("backspace")                << 8u         << "1,5" << QChar(u',') << 8u;
+    QTest::newRow("comma")                    << uint(U',') << "15"  << QChar(u',') << uint(U',');
+    QTest::newRow("full stop becomes a comma") << uint(U'.') << "15" << QChar(u',') << uint(U',');
+    QTest::newRow("comma after a comma")      << uint(U',') << "1,5" << QChar(u',') << 0u;
+    QTest::newRow("full stop after a comma")  << uint(U'.') << ","   << QChar(u',') << 0u;
+    QTest::newRow("a full stop does not block") << uint(U'.') << "1.5" << QChar(u',') << uint(U',');
+    QTest::newRow("minus")                    << uint(U'-') << ""    << QChar(u',') << 0u;
+    QTest::newRow("plus")                     << uint(U'+') << ""    << QChar(u',') << 0u;
+    QTest::newRow("space")                    << uint(U' ') << "1"   << QChar(u',') << 0u;
+    QTest::newRow("letter e")                 << uint(U'e') << "1"   << QChar(u',') << 0u;
+    QTest::newRow("Cyrillic letter")          << uint(U'ж') << ""    << QChar(u',') << 0u;
+    QTest::newRow("Ctrl+A")                   << 1u         << "1"   << QChar(u',') << 0u;
+    QTest::newRow("Enter")                    << 13u        << "1"   << QChar(u',') << 0u;
+    QTest::newRow("Escape")                   << 27u        << "1"   << QChar(u',') << 0u;
+    QTest::newRow("Ctrl+Backspace")           << 127u       << "1"   << QChar(u',') << 0u;
+    QTest::newRow("NUL")                      << 0u         << ""    << QChar(u',') << 0u;
+    QTest::newRow("full-width digit")         << uint(U'５') << ""   << QChar(u',') << 0u;
+    QTest::newRow("Arabic-Indic digit")       << 0x0665u    << ""    << QChar(u',') << 0u;
+    QTest::newRow("mathematical digit one")   << 0x1D7D9u   << ""    << QChar(u',') << 0u;
+    QTest::newRow("emoji")                    << 0x1F600u   << ""    << QChar(u',') << 0u;
+    QTest::newRow("digit plus a plane")       << 0x10035u   << ""    << QChar(u',') << 0u;
+    // Where the decimal sign is the point, both separators become the point, and only a point
+    // already in the text blocks another.
+    QTest::newRow("point: full stop")         << uint(U'.') << "15"  << QChar(u'.') << uint(U'.');
+    QTest::newRow("point: comma becomes it")  << uint(U',') << "15"  << QChar(u'.') << uint(U'.');
+    QTest::newRow("point: comma after a point") << uint(U',') << "1.5" << QChar(u'.') << 0u;
+    QTest::newRow("point: full stop after one") << uint(U'.') << "."  << QChar(u'.') << 0u;
+    QTest::newRow("point: a comma does not block") << uint(U'.') << "1,5" << QChar(u'.') << uint(U'.');
+    QTest::newRow("point: digit")             << uint(U'7') << "1.5" << QChar(u'.') << uint(U'7');
     // clang-format on
 }
 
 void WorksheetRulesTest::filterTypedCharacter() {
     QFETCH(uint, typed);
     QFETCH(QString, text);
+    QFETCH(QChar, decimalSign);
     QFETCH(uint, result);
-    QCOMPARE(uint(::filterTypedCharacter(char32_t(typed), text)), result);
+    QCOMPARE(uint(::filterTypedCharacter(char32_t(typed), text, decimalSign)), result);
 }
 
 void WorksheetRulesTest::expectedAnswer_data() {
@@ -85,6 +95,7 @@ void WorksheetRulesTest::expectedAnswer() {
     QFETCH(double, n2);
     QFETCH(QString, expected);
     QCOMPARE(::expectedAnswer(n1, n2), expected);
+    QCOMPARE(::expectedAnswer(n1, n2, u'.'), QString(expected).replace(u',', u'.'));
 }
 
 void WorksheetRulesTest::expectedAnswerOfAZeroIndexFails() {
@@ -122,6 +133,7 @@ void WorksheetRulesTest::judgeAnswer() {
     const Rgb green{0, 128, 0};
     const Rgb red{255, 0, 0};
     QVERIFY(verdict.color == (right ? green : red));
+    QCOMPARE(verdict.right, right);
 }
 
 QTEST_APPLESS_MAIN(WorksheetRulesTest)

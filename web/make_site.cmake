@@ -4,8 +4,10 @@
 #   cmake -D NAME=VALUE ... -P make_site.cmake
 # with PROGRAM (the program's name), PROGRAM_DIR (its NAME.js and NAME.wasm, and the language
 # packs lang/CODE.rcc where it has any), SITE_DIR, ZIP,
-# SOURCE_DIR (web/), ICONS (the icons, separated by "|"), WINDOW_WIDTH, WINDOW_HEIGHT, GZIP and
-# BROTLI (the compressors).
+# SOURCE_DIR (web/), ICONS (the icons, separated by "|"), WINDOW_WIDTH, WINDOW_HEIGHT,
+# SHARED_VALUES (shared_values.json, with the table of languages), PAGE_TEXTS (the page's texts in
+# every language, from page_texts.py), GZIP and BROTLI (the compressors); and, for the site as a
+# SCORM 1.2 package too, SCORM_ZIP, with the manifest's APP_ID and VERSION.
 #
 # The program's files are named after a digest of their contents (NAME-DIGEST.js and .wasm), so
 # that a server and a browser may keep them as long as they like; the page, its manifest and
@@ -14,8 +16,8 @@
 # that send them to browsers accepting them.
 cmake_minimum_required(VERSION 3.25)
 
-foreach(variable PROGRAM PROGRAM_DIR SITE_DIR ZIP SOURCE_DIR ICONS WINDOW_WIDTH WINDOW_HEIGHT GZIP
-                 BROTLI)
+foreach(variable PROGRAM PROGRAM_DIR SITE_DIR ZIP SOURCE_DIR ICONS WINDOW_WIDTH WINDOW_HEIGHT
+                 SHARED_VALUES PAGE_TEXTS GZIP BROTLI)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "make_site.cmake: ${variable} is not given")
     endif()
@@ -37,19 +39,63 @@ file(SIZE ${PROGRAM_DIR}/${PROGRAM}.wasm LAB_WEB_PROGRAM_WASM_BYTES)
 
 set(LAB_WINDOW_WIDTH ${WINDOW_WIDTH})
 set(LAB_WINDOW_HEIGHT ${WINDOW_HEIGHT})
-configure_file(${SOURCE_DIR}/index.html.in ${staging}/index.html @ONLY)
-file(COPY_FILE ${SOURCE_DIR}/manifest.webmanifest ${staging}/manifest.webmanifest)
+# The table of languages, as much of it as the page chooses by, and the page's texts in every
+# language go into its script, the texts as JSON in which no "<" can end the script element; the
+# texts of the source language also into the page's first lines, as HTML.
+file(READ ${SHARED_VALUES} shared_values)
+string(JSON language_count LENGTH "${shared_values}" languages)
+math(EXPR last_language "${language_count} - 1")
+set(rows)
+foreach(index RANGE ${last_language})
+    string(JSON code GET "${shared_values}" languages ${index} code)
+    string(JSON script GET "${shared_values}" languages ${index} script)
+    string(JSON regions GET "${shared_values}" languages ${index} otherScriptRegions)
+    string(REGEX REPLACE "[ \n]" "" regions "${regions}")
+    list(APPEND rows
+        "{ \"code\": \"${code}\", \"script\": \"${script}\", \"otherScriptRegions\": ${regions} }")
+endforeach()
+list(JOIN rows ",\n      " rows)
+set(LAB_WEB_LANGUAGES "[\n      ${rows}\n    ]")
+string(JSON source_language GET "${shared_values}" sourceLanguage)
+string(REPLACE "_" "-" LAB_WEB_SOURCE_LANGUAGE_TAG "${source_language}")
+
+file(READ ${PAGE_TEXTS} page_texts)
+string(STRIP "${page_texts}" page_texts)
+string(REPLACE "<" "\\u003c" LAB_WEB_PAGE_TEXTS "${page_texts}")
+foreach(key IN ITEMS title loading)
+    string(JSON text GET "${page_texts}" ${source_language} ${key})
+    string(REPLACE "&" "&amp;" text "${text}")
+    string(REPLACE "<" "&lt;" text "${text}")
+    string(TOUPPER ${key} name)
+    set(LAB_WEB_SOURCE_${name} "${text}")
+endforeach()
+# The page's scripts and style beside it: its report to a learning platform and its record.
+foreach(file manifest.webmanifest scorm.js record.js record.css)
+    file(COPY_FILE ${SOURCE_DIR}/${file} ${staging}/${file})
+endforeach()
 string(REPLACE "|" ";" icons "${ICONS}")
 foreach(icon IN LISTS icons)
     get_filename_component(name ${icon} NAME)
     file(COPY_FILE ${icon} ${staging}/${name})
 endforeach()
 
-# The language packs, fetched by the page for its language only.
+# The language packs, fetched by the page for its language only, as lang/CODE-DIGEST.rcc: like
+# the program's, their names change with their contents. The page and its service worker find
+# them by language in LAB_WEB_LANGUAGE_PACKS.
 file(GLOB packs ${PROGRAM_DIR}/lang/*.rcc)
-if(packs)
-    file(COPY ${packs} DESTINATION ${staging}/lang)
-endif()
+set(pack_names "")
+file(MAKE_DIRECTORY ${staging}/lang)
+foreach(pack IN LISTS packs)
+    get_filename_component(language ${pack} NAME_WE)
+    file(SHA256 ${pack} pack_digest)
+    string(SUBSTRING ${pack_digest} 0 16 pack_digest)
+    set(pack_name lang/${language}-${pack_digest}.rcc)
+    file(COPY_FILE ${pack} ${staging}/${pack_name})
+    list(APPEND pack_names "\"${language}\": \"${pack_name}\"")
+endforeach()
+list(JOIN pack_names ", " LAB_WEB_LANGUAGE_PACKS)
+set(LAB_WEB_LANGUAGE_PACKS "{ ${LAB_WEB_LANGUAGE_PACKS} }")
+configure_file(${SOURCE_DIR}/index.html.in ${staging}/index.html @ONLY)
 
 # What the service worker keeps from the start: the page as the folder's address, and every file
 # beside it; the language packs once they are used. The version covers them all.
@@ -85,3 +131,35 @@ file(GLOB zipped LIST_DIRECTORIES true RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
 file(REMOVE ${ZIP})
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip -- ${zipped}
     WORKING_DIRECTORY ${SITE_DIR} COMMAND_ERROR_IS_FATAL ANY)
+
+# The site as a SCORM 1.2 package for learning platforms: its files with imsmanifest.xml at the
+# zip's root, which lists them. A platform serves the files as they are, so the compressed
+# copies stay out.
+if(NOT DEFINED SCORM_ZIP)
+    return()
+endif()
+foreach(variable APP_ID VERSION)
+    if(NOT DEFINED ${variable})
+        message(FATAL_ERROR "make_site.cmake: ${variable} is not given")
+    endif()
+endforeach()
+set(package ${SITE_DIR}.scorm)
+file(REMOVE_RECURSE ${package})
+file(GLOB_RECURSE package_files LIST_DIRECTORIES false RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
+list(FILTER package_files EXCLUDE REGEX "\\.(gz|br)$")
+list(SORT package_files)
+set(LAB_PACKAGE_FILES "")
+foreach(file IN LISTS package_files)
+    get_filename_component(folder ${package}/${file} DIRECTORY)
+    file(MAKE_DIRECTORY ${folder})
+    file(COPY_FILE ${SITE_DIR}/${file} ${package}/${file})
+    string(APPEND LAB_PACKAGE_FILES "      <file href=\"${file}\"/>\n")
+endforeach()
+set(LAB_APP_ID ${APP_ID})
+set(LAB_VERSION ${VERSION})
+configure_file(${SOURCE_DIR}/imsmanifest.xml.in ${package}/imsmanifest.xml @ONLY)
+file(GLOB packaged LIST_DIRECTORIES true RELATIVE ${package} ${package}/*)
+file(REMOVE ${SCORM_ZIP})
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${SCORM_ZIP} --format=zip -- ${packaged}
+    WORKING_DIRECTORY ${package} COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE_RECURSE ${package})

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application_setup.h"
 
+#include "app/mainUnit.h"
+#include "app/page_host.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLibraryInfo>
-#include <QLocale>
-#include <QResource>
 #include <QTranslator>
 #include <memory>
 
@@ -45,18 +46,20 @@ Language& usedLanguage() {
     return language;
 }
 
-// Qt's own texts in a language, where Qt has them: where Qt keeps its translations, or, for the
-// Windows package, in a folder beside the program, or, in a web page, among the program's
-// resources (Portuguese takes Brazil's, the one Qt has). Without them Qt's texts stay English,
-// which is all that is lost.
+// Qt's own texts in a language, where Qt has them (the table of languages names the file):
+// where Qt keeps its translations, or, for the Windows package, in a folder beside the program,
+// or, in a web page, among the program's resources. Without them Qt's texts stay English, which
+// is all that is lost.
 std::unique_ptr<QTranslator> qtTranslation(const QString& language) {
+    const QString file = qtTranslationOf(language);
+    if (file.isEmpty())
+        return nullptr;
     auto translator = std::make_unique<QTranslator>();
     for (const QString& folder :
          {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
           QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
           QStringLiteral(":/translations")})
-        if (translator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
-                             folder))
+        if (translator->load(file, folder))
             return translator;
     return nullptr;
 }
@@ -78,13 +81,9 @@ bool useLanguage(const QString& language) {
             QCoreApplication::removeTranslator(translator);
     used = Language();
 
+    pageHost().provideLanguage(language);
     std::unique_ptr<QTranslator> labTexts;
     if (language != kSourceLanguage) {
-#ifdef Q_OS_WASM
-        // A web page writes the pack of its language, the translations and the pictures with
-        // words, into the program's file system before it starts the program.
-        QResource::registerResource(QStringLiteral("/lang/%1.rcc").arg(language));
-#endif
         labTexts = std::make_unique<QTranslator>();
         if (!labTexts->load(translationResource(language))) {
             useLanguage(kSourceLanguage);
@@ -105,4 +104,13 @@ QString windowLanguage() { return usedLanguage().code; }
 QString languagePicture(const QString& fileName) {
     const QString own = QStringLiteral(":/pictures/i18n/%1/%2").arg(windowLanguage(), fileName);
     return QFileInfo::exists(own) ? own : QStringLiteral(":/pictures/") + fileName;
+}
+
+void connectToPageHost(TForm1& form, PageHost& host) {
+    if (const std::optional<Work> work = host.keptWork())
+        form.showWork(*work);
+    QObject::connect(&form, &TForm1::answerChecked, &form,
+                     [&host](const CheckRecord& record) { host.answerChecked(record); });
+    QObject::connect(qGuiApp, &QGuiApplication::lastWindowClosed, &form,
+                     [&host] { host.labFinished(); });
 }

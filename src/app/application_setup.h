@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the application object needs before the window is made: the name the desktop knows the
 // program by, the fonts a web page carries, and the window's language: its texts, Qt's own texts
-// (context menus, standard buttons) and its pictures with words.
+// (context menus, standard buttons) and its pictures with words. Then what joins the window to
+// its page host.
 #pragma once
 
 #include "shared_values.h"
 #include "shell/language_choice.h"
 
 #include <QString>
+
+class PageHost;
+class TForm1;
 
 // The desktop entry's name without ".desktop": docks match the window to its launcher by it.
 inline const QString kDesktopFileName = QString::fromLatin1(kAppId);
@@ -28,3 +32,7 @@ QString windowLanguage();
 // The resource path of a picture of the window ("title.png") in the window's language: the
 // language's own drawing where it has one, else the Russian one.
 QString languagePicture(const QString& fileName);
+
+// Shows the work the host kept in the window, and from then on tells the host of each answer
+// check in the window and of the end of the lab, when the application's last window has closed.
+void connectToPageHost(TForm1& form, PageHost& host);

@@ -4,8 +4,6 @@
 #include "app/error_box.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QStyleHints>
 
 namespace {
 
@@ -59,12 +57,8 @@ private:
 
 } // namespace
 
-ErrorBoxWait platformErrorBoxWait() {
-    return QGuiApplication::styleHints()->showIsFullScreen() ? ErrorBoxWait::TakesAllInput
-                                                             : ErrorBoxWait::OwnLoop;
-}
-
-ErrorGuard::ErrorGuard(QWidget* owner) : m_reporter(boxReporter(owner, platformErrorBoxWait())) {}
+ErrorGuard::ErrorGuard(QWidget* owner)
+    : m_reporter(boxReporter(owner, pageHost().errorBoxWait())) {}
 
 ErrorGuard::Reporter ErrorGuard::boxReporter(QWidget* owner, ErrorBoxWait wait) {
     if (wait == ErrorBoxWait::OwnLoop) {
@@ -75,7 +69,7 @@ ErrorGuard::Reporter ErrorGuard::boxReporter(QWidget* owner, ErrorBoxWait wait) 
     }
     return [owner](const QString& caption, const QString& text) {
         // The box deletes itself once answered. It is made visible rather than shown: a platform
-        // that shows every window full-screen would show it so.
+        // that shows every window full-screen, as a web page's does, would show it so.
         auto* box = new ErrorBox(caption, wrappableText(text), owner);
         box->setAttribute(Qt::WA_DeleteOnClose);
         new InputOnlyForBox(*box);

@@ -4,6 +4,7 @@
 // the program goes on with the next event. Exceptions never unwind through Qt's own frames.
 #pragma once
 
+#include "app/page_host.h"
 #include "experiment/program_errors.h"
 #include "shell/error_text.h"
 
@@ -12,21 +13,12 @@
 #include <exception>
 #include <functional>
 
-// How the error box waits for its answer. Where the platform shows every window full-screen, as
-// a web page does, there is no nested event loop to wait in: the box takes all input while it is
-// open, and the handler that failed has already ended when it is answered. Elsewhere the box is
-// modal and waits in an event loop of its own.
-enum class ErrorBoxWait { OwnLoop, TakesAllInput };
-
-// The way the platform the application runs on needs.
-ErrorBoxWait platformErrorBoxWait();
-
 class ErrorGuard {
 public:
     // Shows the box; replaced in tests by one that records the text.
     using Reporter = std::function<void(const QString& caption, const QString& text)>;
 
-    // Reports in an error box over `owner` that waits as the platform needs.
+    // Reports in an error box over `owner` that waits as the page host needs.
     explicit ErrorGuard(QWidget* owner);
 
     // The error box over `owner`, waiting as given.

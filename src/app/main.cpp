@@ -1,37 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application_setup.h"
 #include "app/mainUnit.h"
+#include "app/page_host.h"
 #include "app/screen_fit.h"
 #include "shell/command_line.h"
 
 #include <QApplication>
 #include <QLocale>
-#include <QStyleHints>
 #include <vector>
 
 #ifdef Q_OS_WASM
 #include "app/web_accessibility.h"
 
 #include <QtPlugin>
-#include <emscripten/val.h>
-#include <string>
 
 Q_IMPORT_PLUGIN(AccessibleMirrorBridge)
 #endif
-
-namespace {
-
-// Tells the web page the lab runs in, by the event "labfinished", that the lab has ended; other
-// platforms have no page to tell.
-void tellThePageTheLabFinished() {
-#ifdef Q_OS_WASM
-    const emscripten::val finished =
-        emscripten::val::global("Event").new_(std::string("labfinished"));
-    emscripten::val::global("window").call<bool>("dispatchEvent", finished);
-#endif
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     // The window speaks the language the command line names, else the first of the user's
@@ -49,13 +33,10 @@ int main(int argc, char* argv[]) {
         QApplication app(count, startArguments.data());
         restoreUserScaleFactor();
         setUpApplication(reply.language);
-        // Where every window is shown full-screen, as in a web page, closing the window cannot
-        // close what holds it: the lab has ended, and the page says so.
-        if (QGuiApplication::styleHints()->showIsFullScreen())
-            QObject::connect(&app, &QGuiApplication::lastWindowClosed, tellThePageTheLabFinished);
         TForm1 form;
         if (!scaled && scaleApplicationToFit(form))
             continue;
+        connectToPageHost(form, pageHost());
         const auto fittingFrame = showFitted(form);
 #ifdef Q_OS_WASM
         // Qt gives the page's screen readers nothing of the window: the lab shows it to them.

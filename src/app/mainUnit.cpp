@@ -14,6 +14,7 @@
 #include "worksheet/answer_check.h"
 #include "worksheet/entry_filter.h"
 
+#include <QDateTime>
 #include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -40,7 +41,7 @@ void setTextColor(QWidget* widget, const QColor& color) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent), m_decimalSign(decimalSignOf(windowLanguage())) {
     installAccessibleViews();
     setupUi(this);
     speakWindowLanguage();
@@ -58,6 +59,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                     {Edit7, &TForm1::Edit7KeyPress},
                     {Edit8, &TForm1::Edit8KeyPress},
                     {Ed_res, &TForm1::Ed_resKeyPress}}};
+    // The layout writes the start values with a comma; the edits show them in the window's
+    // decimal sign.
+    for (const ThumbSlider& slider : m_sliders)
+        slider.edit->setText(valueText(slider.thumb, slider.thumb->x()));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -102,7 +107,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         bind(thumb, &SliderThumb::mouseDown, slider.mouseDown);
         bind(thumb, &SliderThumb::mouseMove, slider.mouseMove);
         bind(thumb, &SliderThumb::mouseUp, slider.mouseUp);
-        thumb->setSlider(slider.range, slider.edit);
+        thumb->setSlider(slider.range, slider.edit, m_decimalSign);
         connect(thumb, &SliderThumb::valueRequested, this, [this, thumb](double value) {
             m_guard.run([&] { placeThumb(thumb, leftForValue(sliderOf(thumb).range, value)); });
         });
@@ -141,8 +146,8 @@ void TForm1::bindSelected(QAbstractButton* button, void (TForm1::*handler)()) {
 
 QString TForm1::checkCaption() { return tr("Проверить"); }
 
-//: The check button after a check: a press clears the verdict and the shown answer. The pictures
-//: of the procedure page name it: use the word of the shared glossary.
+//: The check button after a check: a press clears the verdict and the shown answer, nothing else
+//: (the worksheet and the sliders stay). Use a word for clearing, not one for starting over.
 QString TForm1::resetCaption() { return tr("Сброс"); }
 
 namespace {
@@ -216,7 +221,8 @@ void TForm1::FormCreate() {
 
 void TForm1::Paint_st() {
     const DiagramControls controls{RB1->isChecked(), RB2->isChecked(), Ed_ugol->text(),
-                                   Ed_n1->text(),    Ed_n2->text(),    Img_osn->width()};
+                                   Ed_n1->text(),    Ed_n2->text(),    Img_osn->width(),
+                                   m_decimalSign};
     SurfaceCanvas canvas(*Img_osn);
     drawRayDiagram(canvas, m_state, controls);
 }
@@ -257,10 +263,11 @@ void TForm1::Button6Click() {
     if (Button6->text() == checkCaption()) {
         Button6->setText(resetCaption());
         Ed_otv->show();
-        Ed_otv->setText(expectedAnswer(m_state.n1, m_state.n2));
+        Ed_otv->setText(expectedAnswer(m_state.n1, m_state.n2, m_decimalSign));
         const Verdict verdict = judgeAnswer(Ed_res->text(), Ed_otv->text());
         setVerdict(verdict.text);
         setTextColor(Lbl_otv, QColor(verdict.color.r, verdict.color.g, verdict.color.b));
+        emit answerChecked(checkRecord(verdict.right));
     } else {
         Button6->setText(checkCaption());
         Ed_otv->hide();
@@ -273,12 +280,68 @@ void TForm1::Button6Click() {
 // speaks a new verdict as it appears, wherever the focus is.
 void TForm1::setVerdict(const QString& text) {
     Lbl_otv->setText(text);
-    Lbl_otv->setAccessibleName(text.isEmpty() ? tr("Результат проверки") : text);
+    Lbl_otv->setAccessibleName(text.isEmpty() ? verdictName() : text);
     if (!text.isEmpty())
         m_announcer->announce(text);
     const QSize textSize =
         Lbl_otv->fontMetrics().size(0, text.isEmpty() ? QStringLiteral(" ") : text);
     Lbl_otv->resize(textSize.width(), Lbl_otv->height());
+}
+
+Work TForm1::shownWork() const {
+    return {RB2->isChecked() ? LightSide::Right : LightSide::Left,
+            Ed_ugol->text(),
+            Ed_n1->text(),
+            Ed_n2->text(),
+            Edit5->text(),
+            Edit7->text(),
+            Edit6->text(),
+            Edit8->text(),
+            Ed_res->text()};
+}
+
+// What the verdict label is for, as a screen reader names it while it is empty.
+QString TForm1::verdictName() { return tr("Результат проверки"); }
+
+// Each value is named as the window names its control for a screen reader, in its language.
+CheckRecord TForm1::checkRecord(bool right) const {
+    const QRadioButton* side = RB2->isChecked() ? RB2 : RB1;
+    const std::pair<const char*, const QWidget*> named[] = {
+        {"side", side},   {"angle", Ed_ugol},   {"n1", Ed_n1},       {"n2", Ed_n2},
+        {"alpha", Edit5}, {"beta", Edit7},      {"sinAlpha", Edit6}, {"sinBeta", Edit8},
+        {"n21", Ed_res},  {"expected", Ed_otv},
+    };
+    CheckRecord record{
+        shownWork(), Ed_otv->text(), right, Lbl_otv->text(), QDateTime::currentDateTimeUtc(), {}};
+    for (const auto& [key, widget] : named)
+        record.labels.append({QString::fromLatin1(key), widget->accessibleName()});
+    record.labels.append({QStringLiteral("verdict"), verdictName()});
+    return record;
+}
+
+void TForm1::showWork(const Work& work) {
+    (work.side == LightSide::Right ? RB2 : RB1)->setChecked(true);
+    const struct {
+        SliderThumb* thumb;
+        const QString& text;
+    } settings[] = {{Img_polz, work.angle}, {Img_n1, work.n1}, {Img_n2, work.n2}};
+    for (const auto& setting : settings) {
+        SliderThumb* thumb = setting.thumb;
+        if (const std::optional<double> value = recordedNumber(setting.text))
+            m_guard.run([&] { placeThumb(thumb, leftForValue(sliderOf(thumb).range, *value)); });
+    }
+    const struct {
+        QLineEdit* edit;
+        const QString& text;
+    } worksheet[] = {{Edit5, work.alpha},
+                     {Edit7, work.beta},
+                     {Edit6, work.sinAlpha},
+                     {Edit8, work.sinBeta},
+                     {Ed_res, work.n21}};
+    for (const auto& field : worksheet) {
+        field.edit->clear();
+        typeIntoWorksheet(*worksheetField(field.edit), field.text);
+    }
 }
 
 void TForm1::RB1Click() { Paint_st(); }
@@ -289,16 +352,16 @@ const TForm1::ThumbSlider& TForm1::sliderOf(const SliderThumb* thumb) const {
                          [thumb](const ThumbSlider& slider) { return slider.thumb == thumb; });
 }
 
+QString TForm1::valueText(const SliderThumb* thumb, int left) const {
+    return thumb == Img_polz ? angleText(left, m_decimalSign) : indexText(left, m_decimalSign);
+}
+
 void TForm1::placeThumb(SliderThumb* thumb, int left) {
-    const ThumbSlider& slider = sliderOf(thumb);
     thumb->move(left, thumb->y());
-    if (thumb == Img_polz) {
-        const QString text = angleText(left);
-        slider.edit->setText(text);
-        m_state.alfa = alfaFromAngleText(text);
-    } else {
-        slider.edit->setText(indexText(left));
-    }
+    const QString text = valueText(thumb, left);
+    sliderOf(thumb).edit->setText(text);
+    if (thumb == Img_polz)
+        m_state.alfa = alfaFromAngleText(text, m_decimalSign);
     Paint_st();
 }
 
@@ -365,11 +428,21 @@ bool TForm1::stepThumbByKey(SliderThumb* thumb, const QKeyEvent& key) {
     return true;
 }
 
-void TForm1::Edit5KeyPress(char32_t& key) { key = filterTypedCharacter(key, Edit5->text()); }
-void TForm1::Edit6KeyPress(char32_t& key) { key = filterTypedCharacter(key, Edit6->text()); }
-void TForm1::Edit7KeyPress(char32_t& key) { key = filterTypedCharacter(key, Edit7->text()); }
-void TForm1::Edit8KeyPress(char32_t& key) { key = filterTypedCharacter(key, Edit8->text()); }
-void TForm1::Ed_resKeyPress(char32_t& key) { key = filterTypedCharacter(key, Ed_res->text()); }
+void TForm1::Edit5KeyPress(char32_t& key) {
+    key = filterTypedCharacter(key, Edit5->text(), m_decimalSign);
+}
+void TForm1::Edit6KeyPress(char32_t& key) {
+    key = filterTypedCharacter(key, Edit6->text(), m_decimalSign);
+}
+void TForm1::Edit7KeyPress(char32_t& key) {
+    key = filterTypedCharacter(key, Edit7->text(), m_decimalSign);
+}
+void TForm1::Edit8KeyPress(char32_t& key) {
+    key = filterTypedCharacter(key, Edit8->text(), m_decimalSign);
+}
+void TForm1::Ed_resKeyPress(char32_t& key) {
+    key = filterTypedCharacter(key, Ed_res->text(), m_decimalSign);
+}
 
 // Each character takes effect before the next one is filtered, so that of two separators
 // typed at once only the first gets in.

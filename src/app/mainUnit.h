@@ -7,6 +7,7 @@
 #include "app/error_guard.h"
 #include "experiment/experiment_state.h"
 #include "experiment/slider.h"
+#include "shell/work_record.h"
 #include "ui_mainUnit.h"
 
 #include <QWidget>
@@ -29,10 +30,19 @@ public:
     static QString resetCaption();
 
     ExperimentState& state() { return m_state; }
+    // The sign of the decimals in every number the window writes or reads.
+    QChar decimalSign() const { return m_decimalSign; }
     ErrorGuard& errorGuard() { return m_guard; }
 
     // Redraws the whole ray diagram on Img_osn from the controls and the experiment state.
     void Paint_st();
+
+    // The settings and the worksheet as the window shows them.
+    Work shownWork() const;
+    // Shows work recorded earlier: selects its side, moves each thumb to its setting (a setting
+    // that is no number leaves its thumb where it is) and types its worksheet texts anew, through
+    // the worksheet's entry rules, into the emptied fields.
+    void showWork(const Work& work);
 
     void FormCreate();
     void Button1Click();
@@ -58,6 +68,10 @@ public:
     void Edit8KeyPress(char32_t& key);
     void Ed_resKeyPress(char32_t& key);
 
+signals:
+    // After each press of Button6 that checked an answer, with what the check found.
+    void answerChecked(const CheckRecord& record);
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,10 +88,14 @@ private:
     void speakWindowLanguage();
     void showPage(QWidget* page);
     void setVerdict(const QString& text);
+    static QString verdictName();
+    CheckRecord checkRecord(bool right) const;
     void centreOnScreen();
     // Puts a thumb at a left edge, writes its value into its edit (and alfa, for the angle) and
     // redraws: the one road of every move, by mouse, keyboard or assistive technology.
     void placeThumb(SliderThumb* thumb, int left);
+    // The text of a thumb's edit for a left edge of the thumb.
+    QString valueText(const SliderThumb* thumb, int left) const;
     void pressThumb(SliderThumb* thumb, const QMouseEvent& event);
     void moveThumb(SliderThumb* thumb, const QMouseEvent& event);
     void releaseThumb(SliderThumb* thumb);
@@ -111,6 +129,7 @@ private:
     bool filterWorksheetKeyPress(const WorksheetField& field, const QKeyEvent& key);
     bool filterWorksheetCommit(const WorksheetField& field, QInputMethodEvent& commit);
 
+    const QChar m_decimalSign;
     Announcer* m_announcer = nullptr;
     ExperimentState m_state;
     ErrorGuard m_guard{this};

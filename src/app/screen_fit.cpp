@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/screen_fit.h"
 
+#include "app/page_host.h"
+
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -33,8 +33,7 @@ std::optional<QByteArray>& userScaleFactor() {
 // is never shown: the window itself stays without one until it is shown, and may yet be put in a
 // fitting frame.
 QMargins frameMargins(const QWidget& window) {
-    // Where every window is shown full-screen, as in a web page, none has a frame.
-    if (QGuiApplication::styleHints()->showIsFullScreen())
+    if (!pageHost().framesWindows())
         return {};
     const QRect framed = window.frameGeometry();
     const QRect inner = window.geometry();

@@ -96,7 +96,7 @@ std::string roundDigits(const std::string& digits, int keep, int& exponent) {
 
 } // namespace
 
-QString FormatDecimal(Extended value, int decimals) {
+QString FormatDecimal(Extended value, int decimals, QChar decimalSign) {
     if (ext::isnan(value))
         return QStringLiteral("NAN");
     if (ext::isinf(value))
@@ -113,38 +113,33 @@ QString FormatDecimal(Extended value, int decimals) {
     if (kept.empty())
         exponent = 0;
 
-    std::string text;
+    QString text;
     if (value < 0 && !kept.empty())
-        text += '-';
+        text += u'-';
     if (exponent > kMaxShownDigits) {
-        text += kept[0];
-        if (kept.size() > 1) {
-            text += ',';
-            text.append(kept, 1);
-        }
+        text += QLatin1Char(kept[0]);
+        if (kept.size() > 1)
+            text += decimalSign + QString::fromLatin1(kept.substr(1));
         std::string power = std::to_string(exponent - 1);
         if (static_cast<int>(power.size()) < decimals)
             power.insert(0, static_cast<std::size_t>(decimals) - power.size(), '0');
-        text += 'E';
-        text += power;
-        return QString::fromLatin1(text);
+        return text + u'E' + QString::fromLatin1(power);
     }
 
     const int integerDigits = std::max(exponent, 0);
+    std::string integerPart;
     if (integerDigits == 0)
-        text += '0';
+        integerPart += '0';
     for (int i = 0; i < integerDigits; ++i)
-        text += i < static_cast<int>(kept.size()) ? kept[static_cast<std::size_t>(i)] : '0';
-    text += ',';
+        integerPart += i < static_cast<int>(kept.size()) ? kept[static_cast<std::size_t>(i)] : '0';
     std::string fraction(static_cast<std::size_t>(std::min(std::max(-exponent, 0), decimals)), '0');
     if (static_cast<int>(kept.size()) > integerDigits)
         fraction.append(kept, static_cast<std::size_t>(integerDigits));
     fraction.resize(static_cast<std::size_t>(decimals), '0');
-    text += fraction;
-    return QString::fromLatin1(text);
+    return text + QString::fromLatin1(integerPart) + decimalSign + QString::fromLatin1(fraction);
 }
 
-Extended ParseDecimal(const QString& text) {
+Extended ParseDecimal(const QString& text, QChar decimalSign) {
     const auto fail = [&text]() -> Extended { throw ConversionError(text); };
     const qsizetype length = text.size();
     qsizetype pos = 0;
@@ -164,7 +159,7 @@ Extended ParseDecimal(const QString& text) {
         mantissa = mantissa * 10 + (at(pos++) - u'0');
         readNumber = true;
     }
-    if (at(pos) == u',') {
+    if (at(pos) == decimalSign.unicode()) {
         ++pos;
         readNumber = true;
         while (isDigit(at(pos))) {

@@ -111,8 +111,8 @@ void drawRayDiagram(DiagramCanvas& canvas, ExperimentState& s, const DiagramCont
     canvas.drawPicture(DiagramPicture::Disk, kDiskLeft, kDiskTop);
     canvas.drawPicture(DiagramPicture::Lamp, s.xl_img, s.yl_img);
 
-    s.n1 = checked::toDouble(ParseDecimal(controls.n1Text));
-    s.n2 = checked::toDouble(ParseDecimal(controls.n2Text));
+    s.n1 = checked::toDouble(ParseDecimal(controls.n1Text, controls.decimalSign));
+    s.n2 = checked::toDouble(ParseDecimal(controls.n2Text, controls.decimalSign));
     // The ratio goes through its two-decimal text, so n21 is exactly the value shown as the
     // answer; the quotient itself stays extended, which decides the ties.
     const Extended quotient = checked::divide(s.n2, s.n1);
@@ -126,7 +126,7 @@ void drawRayDiagram(DiagramCanvas& canvas, ExperimentState& s, const DiagramCont
                    s.y0 + kNormalLength);
 
     // The angle tests and the ray colours follow the text of Ed_ugol; the positions follow alfa.
-    const Extended ugol = ParseDecimal(controls.angleText);
+    const Extended ugol = ParseDecimal(controls.angleText, controls.decimalSign);
     RayPainter rays(canvas, s, side);
 
     if (ugol == 0) {

@@ -3,9 +3,11 @@
 // canvas interface so that the drawing can be recorded as well as painted.
 #pragma once
 
+#include "experiment/decimal_text.h"
 #include "experiment/experiment_state.h"
 #include "experiment/rgb.h"
 
+#include <QChar>
 #include <QString>
 
 enum class DiagramPicture { Disk, Lamp, UpperBlock, LowerBlock };
@@ -32,6 +34,7 @@ struct DiagramControls {
     QString n1Text;             // Ed_n1
     QString n2Text;             // Ed_n2
     int surfaceWidth = 535;
+    QChar decimalSign = kDecimalComma; // of the three texts
 };
 
 // Redraws the whole diagram and sets xl, yl, xl_img, yl_img, n1, n2 and n21. Draws as it goes:

@@ -39,15 +39,17 @@ Extended extendedSliderValue(SliderRange range, int left) {
 
 } // namespace
 
-QString angleText(int left) {
-    return FormatDecimal(checked::toDouble(extendedSliderValue(kAngleSlider, left)), 1);
+QString angleText(int left, QChar decimalSign) {
+    return FormatDecimal(checked::toDouble(extendedSliderValue(kAngleSlider, left)), 1,
+                         decimalSign);
 }
 
-double alfaFromAngleText(const QString& text) {
-    const double degrees = checked::toDouble(ParseDecimal(text));
+double alfaFromAngleText(const QString& text, QChar decimalSign) {
+    const double degrees = checked::toDouble(ParseDecimal(text, decimalSign));
     return checked::toDouble(degrees * ext::kPi / 180);
 }
 
-QString indexText(int left) {
-    return FormatDecimal(checked::toDouble(extendedSliderValue(kIndexSlider, left)), 2);
+QString indexText(int left, QChar decimalSign) {
+    return FormatDecimal(checked::toDouble(extendedSliderValue(kIndexSlider, left)), 2,
+                         decimalSign);
 }

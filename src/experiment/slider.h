@@ -2,6 +2,9 @@
 // Slider arithmetic: a thumb's left edge to the value it stands for and the text of its edit.
 #pragma once
 
+#include "experiment/decimal_text.h"
+
+#include <QChar>
 #include <QString>
 
 struct SliderRange {
@@ -27,10 +30,10 @@ double sliderValue(SliderRange range, int left);
 int leftForValue(SliderRange range, double value);
 
 // Text of Ed_ugol for a left edge of the angle thumb: its value in degrees, one decimal.
-QString angleText(int left);
+QString angleText(int left, QChar decimalSign = kDecimalComma);
 
 // alfa in radians from the text just written to Ed_ugol.
-double alfaFromAngleText(const QString& text);
+double alfaFromAngleText(const QString& text, QChar decimalSign = kDecimalComma);
 
 // Text of Ed_n1 or Ed_n2 for a left edge of an index thumb: its index, two decimals.
-QString indexText(int left);
+QString indexText(int left, QChar decimalSign = kDecimalComma);

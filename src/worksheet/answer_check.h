@@ -2,18 +2,22 @@
 // The check of the student's relative refractive index against n2 / n1.
 #pragma once
 
+#include "experiment/decimal_text.h"
 #include "experiment/rgb.h"
 
+#include <QChar>
 #include <QString>
 
 struct Verdict {
     QString text;
     Rgb color;
+    bool right;
 };
 
 // n2 / n1 as the expected answer: the extended quotient, not rounded to a double, with two
-// decimals. A zero n1 raises the division error (invalid operation when n2 is zero too).
-QString expectedAnswer(double n1, double n2);
+// decimals after `decimalSign`. A zero n1 raises the division error (invalid operation when n2
+// is zero too).
+QString expectedAnswer(double n1, double n2, QChar decimalSign = kDecimalComma);
 
 // Right only when the answer is the expected text character for character: nothing is parsed,
 // trimmed or made uniform. The verdict is in the language of the installed translation.

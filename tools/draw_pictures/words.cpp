@@ -5,7 +5,6 @@
 
 #include "words.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
@@ -30,11 +29,8 @@ QString plainText(const QString& html) {
 
 QStringList pictureLanguages() {
     QStringList languages;
-    for (const QString& file : QDir(kFolder).entryList({"*.html"}, QDir::Files, QDir::Name))
-        languages << file.chopped(5);
-    if (!languages.removeOne(kSourceLanguage))
-        qFatal("there are no words in %s", qPrintable(kSourceLanguage));
-    languages.prepend(kSourceLanguage);
+    for (const char* code : kLanguages)
+        languages << QString::fromLatin1(code);
     return languages;
 }
 

@@ -3,12 +3,14 @@
 // the title artwork's two lines and the procedure page's heading and rich text.
 #pragma once
 
+#include "shared_values.h"
+
 #include <QString>
 #include <QStringList>
 
-// The language the lab is written in: its pictures are the window's own, and the title's letters
-// in every language take the size of its lines.
-inline const QString kSourceLanguage = QStringLiteral("ru");
+// The language the lab is written in, the first of the table of languages: its pictures are the
+// window's own, and the title's letters in every language take the size of its lines.
+inline const QString kSourceLanguage = QString::fromLatin1(kLanguages.front());
 
 struct PictureWords {
     QString language; // its code, the name of its file: "ru", "en", ...
@@ -19,7 +21,7 @@ struct PictureWords {
     QString sine;         // the sine's name in the law of refraction: "sin", "sen", ...
 };
 
-// The codes of every language with words, the source language first.
+// The codes of every language of the lab, the source language first: each has its words.
 QStringList pictureLanguages();
 
 // Stops the program if the language's file is missing or not in the expected form.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's side of the web page's browser checks. The window goes through the same steps
-// as the browser checks take with the real mouse and keyboard (web/check-page.cjs), and after
+// as the browser checks take with the real mouse and keyboard (web/checks/), and after
 // each step its picture at scale 1 is written as <step>.png. layout.json gives the checks the
-// window's size and controls (their rectangles in the window), the steps' names, the answer the
-// worksheet expects and the error box's texts.
+// window's size and controls (their rectangles in the window), the steps' names, the keys typed
+// into the worksheet, the answer it expects and the error box's texts.
 //
 //   window_shots <output-dir> [--language CODE]   the steps, in Russian or the language given
 //   window_shots <output-dir> --every-language    the three pages of each language, as
@@ -165,13 +165,17 @@ int main(int argc, char* argv[]) {
     QTest::keyClick(form.Ed_ugol, Qt::Key_PageUp);
     shots.take(QStringLiteral("key-page-up"));
 
-    // A full stop goes in as a comma; a second separator and a letter are refused.
+    // The separator the window does not write goes in as its decimal sign ("1.5" as "1,5" in
+    // Russian, "1,5" as "1.5" in English); a second separator and a letter are refused.
+    const QChar sign = form.decimalSign();
+    const QChar otherSign = sign == u',' ? u'.' : u',';
+    const QString typedKeys = u'1' + QString(otherSign) + u'5' + sign + u'a';
     QTest::mouseClick(form.Edit5, Qt::LeftButton);
-    type(form.Edit5, QStringLiteral("1.5,a"));
+    type(form.Edit5, typedKeys);
     shots.take(QStringLiteral("typed"));
 
-    const QString rightAnswer = expectedAnswer(form.state().n1, form.state().n2);
-    const QString wrongAnswer = QStringLiteral("9,99");
+    const QString rightAnswer = expectedAnswer(form.state().n1, form.state().n2, sign);
+    const QString wrongAnswer = u'9' + QString(sign) + QStringLiteral("99");
     QTest::mouseClick(form.Ed_res, Qt::LeftButton);
     type(form.Ed_res, rightAnswer);
     QTest::mouseClick(form.Button6, Qt::LeftButton);
@@ -218,6 +222,7 @@ int main(int argc, char* argv[]) {
         {"window", QJsonObject{{"width", form.width()}, {"height", form.height()}}},
         {"controls", controls},
         {"steps", shots.steps()},
+        {"typedKeys", typedKeys},
         {"rightAnswer", rightAnswer},
         {"wrongAnswer", wrongAnswer},
         {"errorCaption", errorCaption},

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/widgets/picture_holder.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
+#include <QtEndian>
 #include <utility>
 
 namespace {
@@ -11,6 +12,23 @@ namespace {
 QString doubleSizePath(const QString& path) {
     const QFileInfo file(path);
     return file.path() + '/' + file.completeBaseName() + QStringLiteral("@2x.") + file.suffix();
+}
+
+// The size a PNG file gives in its header, which the file starts with: the eight bytes of the
+// signature, then the header chunk's length and type, then the width and the height, each four
+// bytes, most significant first. An image reader would set up the whole PNG decoder to tell it,
+// which for every picture of the window is a noticeable part of a web page's start.
+QSize pngSize(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(24);
+    if (head.size() < 24 || !head.startsWith("\x89PNG\r\n\x1a\n") || head.mid(12, 4) != "IHDR")
+        return {};
+    const auto number = [&](int at) {
+        return qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(head.constData()) + at);
+    };
+    return QSize(int(number(16)), int(number(20)));
 }
 
 } // namespace
@@ -22,7 +40,7 @@ void PictureHolder::setPicture(const QString& resourcePath) {
     m_image = QImage();
     m_decodedRatio = 0;
     m_hasDoubleSize = QFileInfo::exists(doubleSizePath(resourcePath));
-    if (const QSize size = QImageReader(resourcePath).size(); size.isValid())
+    if (const QSize size = pngSize(resourcePath); size.isValid())
         resize(size);
     update();
 }

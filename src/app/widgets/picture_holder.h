@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shows one embedded picture at its own size. Transparent pixels of the picture let whatever
-// lies behind the holder show through; hidden holders only carry a picture for others to copy.
+// Shows one embedded picture, a PNG file, at its own size. Transparent pixels of the picture let
+// whatever lies behind the holder show through; hidden holders only carry a picture for others to
+// copy.
 // A picture comes at 1x and, for a display scale above 1, at 2x: the file named with "@2x"
 // before its extension, twice as wide and high.
 #pragma once

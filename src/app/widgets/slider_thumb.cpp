@@ -9,9 +9,10 @@
 
 SliderThumb::SliderThumb(QWidget* parent) : PictureHolder(parent) {}
 
-void SliderThumb::setSlider(SliderRange range, QLineEdit* valueEdit) {
+void SliderThumb::setSlider(SliderRange range, QLineEdit* valueEdit, QChar decimalSign) {
     m_range = range;
     m_valueEdit = valueEdit;
+    m_decimalSign = decimalSign;
     connect(valueEdit, &QLineEdit::textChanged, this, [this] {
         QAccessibleValueChangeEvent changed(this, value());
         QAccessible::updateAccessibility(&changed);
@@ -21,7 +22,7 @@ void SliderThumb::setSlider(SliderRange range, QLineEdit* valueEdit) {
 double SliderThumb::value() const {
     if (m_valueEdit != nullptr) {
         try {
-            return checked::toDouble(ParseDecimal(m_valueEdit->text()));
+            return checked::toDouble(ParseDecimal(m_valueEdit->text(), m_decimalSign));
         } catch (const ProgramError&) {
             // Text typed into the edit that is no number: the thumb's place is all there is.
         }

@@ -14,8 +14,8 @@ class SliderThumb : public PictureHolder {
 public:
     explicit SliderThumb(QWidget* parent = nullptr);
 
-    // The range the thumb travels and the edit that shows its value.
-    void setSlider(SliderRange range, QLineEdit* valueEdit);
+    // The range the thumb travels, and the edit that shows its value with a decimal sign.
+    void setSlider(SliderRange range, QLineEdit* valueEdit, QChar decimalSign);
     SliderRange range() const { return m_range; }
     QLineEdit* valueEdit() const { return m_valueEdit; }
     // The number the edit shows; where its text is no number, the value of the thumb's place.
@@ -38,4 +38,5 @@ protected:
 private:
     SliderRange m_range = kAngleSlider;
     QLineEdit* m_valueEdit = nullptr;
+    QChar m_decimalSign = kDecimalComma;
 };

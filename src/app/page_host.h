@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What holds the lab's window: a desktop, where it is one of the desktop's windows, or a web page,
+// where it fills its place in the page and the page hears what the student did. Where the two
+// differ as holders of the window, the program asks this one interface (what a platform cannot do
+// at all, such as starting a program, is left to Qt's features); the build chooses the
+// implementation (page_host_desktop.cpp or page_host_web.cpp), and tests put one of their own in
+// its place.
+#pragma once
+
+#include "shell/work_record.h"
+
+#include <QString>
+#include <optional>
+
+// How the error box waits for its answer. Where there is no nested event loop to wait in, as in
+// a web page, the box takes all input while it is open, and the handler that failed has already
+// ended when it is answered. Elsewhere the box is modal and waits in an event loop of its own.
+enum class ErrorBoxWait { OwnLoop, TakesAllInput };
+
+class PageHost {
+public:
+    virtual ~PageHost() = default;
+
+    // Whether the window gets a frame with a title bar from the desktop; in a page it has none.
+    virtual bool framesWindows() const = 0;
+    virtual ErrorBoxWait errorBoxWait() const = 0;
+    // Makes the translations and pictures of a language reachable among the resources, where
+    // they are not built into the program.
+    virtual void provideLanguage(const QString& language) = 0;
+    // The work the host kept from an earlier session, for the window to show again.
+    virtual std::optional<Work> keptWork() const = 0;
+    // Each press of "Проверить" that checked an answer.
+    virtual void answerChecked(const CheckRecord& record) = 0;
+    // The lab has ended: its window has closed.
+    virtual void labFinished() = 0;
+};
+
+// The host the lab runs in: the build's own, unless another was put in its place.
+PageHost& pageHost();
+
+// Puts `host` in the place of the build's own, which nullptr brings back; the host must outlive
+// its use.
+void setPageHost(PageHost* host);
+
+// The build's own host: the desktop's, or the web page's in a build for the web.
+PageHost& builtInPageHost();

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web page's own texts, those it shows around the lab's window, in the language of the
+// sources. lupdate reads them from here into every language's .ts file (context "WebPage"), where
+// they are translated with the window's texts, and the web build writes each language's into the
+// page (page_texts.py), which shows them before the program has loaded. No program includes this
+// file, and the window's translations leave these texts out (i18n/CMakeLists.txt).
+#pragma once
+
+struct PageText {
+    const char* key; // the page's name for the text
+    const char* source;
+};
+
+inline constexpr PageText kPageTexts[] = {
+    //: The page's title, in the browser's tab and window title and for bookmarks: the lab's name,
+    //: as on its title page.
+    {"title", QT_TRANSLATE_NOOP("WebPage", "Измерение показателя преломления")},
+    //: Over the window's place while the program is being downloaded, above a progress bar.
+    {"loading", QT_TRANSLATE_NOOP("WebPage", "Загрузка лабораторной работы…")},
+    //: Replaces the text above once the program is downloaded and starts, which takes a few
+    //: seconds.
+    {"starting", QT_TRANSLATE_NOOP("WebPage", "Запуск лабораторной работы…")},
+    //: Instead of the lab in a browser that cannot run it. Keep the names WebAssembly and WebGL.
+    {"unsupported",
+     QT_TRANSLATE_NOOP("WebPage",
+                       "Этот браузер не может показать лабораторную работу: нужны WebAssembly и "
+                       "WebGL.")},
+    //: Instead of the window after the program stopped on an error, above the link "Начать
+    //: заново".
+    {"stopped", QT_TRANSLATE_NOOP("WebPage", "Лабораторная работа остановилась из-за ошибки.")},
+    //: Instead of the window when the program could not be downloaded, above the link "Начать
+    //: заново".
+    {"failedToLoad", QT_TRANSLATE_NOOP("WebPage", "Не удалось загрузить лабораторную работу.")},
+    //: Instead of the window after the student closed it with "Закрыть" (a page cannot close its
+    //: browser tab), above the link "Начать заново".
+    {"finished", QT_TRANSLATE_NOOP("WebPage", "Работа завершена.")},
+    //: A link under the texts above that loads the page again, starting the lab anew.
+    {"startAgain", QT_TRANSLATE_NOOP("WebPage", "Начать заново")},
+    //: The button below the window, shown after the first check, that opens the record of the
+    //: student's work to print or save; also the record's subheading.
+    {"result", QT_TRANSLATE_NOOP("WebPage", "Результат")},
+    //: In the record, before the date and time of the last check.
+    {"time", QT_TRANSLATE_NOOP("WebPage", "Дата и время")},
+    //: The record's heading over the experiment's settings: the side the light falls from, the
+    //: angle and the two refractive indices.
+    {"settings", QT_TRANSLATE_NOOP("WebPage", "Условия опыта")},
+    //: The record's heading over the five worksheet values as the student typed them.
+    {"worksheet", QT_TRANSLATE_NOOP("WebPage", "Измерения")},
+    //: The record's button that opens the browser's print dialog, which also saves the record as a
+    //: PDF.
+    {"print", QT_TRANSLATE_NOOP("WebPage", "Печать")},
+    //: The record's button that closes it and goes back to the lab's window.
+    {"back", QT_TRANSLATE_NOOP("WebPage", "Вернуться к работе")},
+};
