@@ -2,82 +2,58 @@
 // The page as a screen reader finds it, read from Chromium's accessibility tree through the
 // DevTools protocol: on each page of the lab every control with the role, name and value the
 // desktop gives it, in the window's tab order and standing over its control on the canvas; the
-// focus, a stepped value and the verdict as they change; a press and a value set through the
-// tree acting on the lab; and nothing of it seen or in the pointer's way. At full size and at the
-// scale of a 1024 x 600 screen.
-//   LAB_SITE=DIR LAB_DESKTOP=DIR [LAB_BROWSER=PATH] node --test accessibility.test.cjs
-// LAB_SITE is the page's site folder, LAB_DESKTOP the desktop's drawing of the window
-// (tools/window_shots), whose layout.json gives the controls' places.
+// focus, a stepped value, the caret and the verdict as they change; the error box; a press and a
+// value set through the tree acting on the lab; and nothing of it seen or in the pointer's way.
+// At full size and at the scale of a 1024 x 600 screen. Run with node --test, after the web
+// build (scripts/build-web.sh runs it):
+//   NODE_PATH=build-web/node/node_modules node --test web/checks/accessibility.test.cjs
+// The files it takes, by default those of build-web/: LAB_SITE (the page's site), LAB_DESKTOP
+// (the desktop's walk by tools/window_shots, whose layout.json gives the controls' places) and
+// LAB_BROWSER (Chromium).
 "use strict";
 const assert = require("node:assert/strict");
-const childProcess = require("node:child_process");
 const fs = require("node:fs");
-const os = require("node:os");
 const path = require("node:path");
 const { after, before, describe, test } = require("node:test");
-const puppeteer = require("puppeteer-core");
+const { launch, newPage, waitForState } = require("./lib/browser.cjs");
+const { serve } = require("./lib/server.cjs");
 
-const site = process.env.LAB_SITE;
-const desktop = process.env.LAB_DESKTOP;
-if (!site || !desktop) throw new Error("LAB_SITE and LAB_DESKTOP must name folders");
-const layout = JSON.parse(fs.readFileSync(path.join(desktop, "layout.json"), "utf8"));
-const timeout = 120000;
+const built = path.join(__dirname, "..", "..", "build-web");
+const settings = {
+  site: process.env.LAB_SITE || path.join(built, "site"),
+  desktop: process.env.LAB_DESKTOP || path.join(built, "desktop"),
+  browser: process.env.LAB_BROWSER,
+};
+const layout = JSON.parse(fs.readFileSync(path.join(settings.desktop, "layout.json"), "utf8"));
 
-// ---- the server and the browser ----
-
-function serve(folder) {
-  return new Promise((resolve, reject) => {
-    const server = childProcess.spawn("python3",
-      [path.join(__dirname, "..", "..", "scripts", "serve-web.py"), folder, "0"],
-      { stdio: ["ignore", "pipe", "inherit"] });
-    server.on("error", reject);
-    server.stdout.once("data", data => {
-      const match = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(data));
-      if (!match) reject(new Error(`the server said: ${data}`));
-      else resolve({ url: match[0], stop: () => server.kill() });
-    });
-  });
-}
-
-// Software WebGL, no sandbox only as root, none of Chromium's own connections, and a Russian
-// browser, as the page's other checks run it.
-const chromiumFlags = [
-  "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--disable-quic", "--no-first-run",
-  "--disable-background-networking", "--disable-component-update", "--disable-sync",
-  "--hide-scrollbars", "--mute-audio", "--lang=ru-RU", "--accept-lang=ru-RU,ru",
-  ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
-];
-
-let server, browser, profile;
+let server, browser;
 before(async () => {
-  server = await serve(site);
-  profile = fs.mkdtempSync(path.join(os.tmpdir(), "lab-browser-"));
-  browser = await puppeteer.launch({ executablePath: process.env.LAB_BROWSER || "/usr/bin/chromium",
-    headless: true, args: chromiumFlags, userDataDir: profile });
+  server = await serve(settings.site);
+  browser = await launch("chromium", settings.browser);
 });
 after(async () => {
   await browser?.close();
-  server?.stop();
-  if (profile) fs.rmSync(profile, { recursive: true, force: true });
+  await server?.stop();
 });
 
-// The lab running in a page of its own, with the DevTools session that reads its tree.
+// The lab running in a page of its own, with the DevTools session that reads its tree and the
+// errors the page made.
 async function openLab(viewport) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.setViewport(viewport);
-  page.on("pageerror", error => console.log(`page error: ${error.message}`));
+  const { page, context, errors } = await newPage(browser, viewport);
   await page.goto(server.url, { waitUntil: "load" });
-  await page.waitForFunction(() => document.documentElement.dataset.labState === "running",
-    { timeout });
+  await waitForState(page, "running");
   const session = await page.createCDPSession();
   await session.send("Accessibility.enable");
-  const lab = { page, context, session };
-  lab.place = await page.$eval("canvas", (canvas, width) => {
+  return { page, context, errors, session };
+}
+
+// Where the window is shown now, and at what scale: the page fits it anew when the bar of the
+// record comes in below it.
+function windowPlace(lab) {
+  return lab.page.$eval("#screen", (canvas, width) => {
     const box = canvas.getBoundingClientRect();
     return { x: box.left, y: box.top, scale: box.width / width };
   }, layout.window.width);
-  return lab;
 }
 
 // Waits until `probe` gives something other than undefined, and gives that.
@@ -101,12 +77,17 @@ function property(node, name) {
   return found ? found.value.value : undefined;
 }
 
-// The tree's nodes of the lab in the page's order, as lines: role, name, value, a checked radio
-// button, the focus. A control's own text is not walked into, nor is the live region, whose
-// text is given apart.
+// The tree's nodes of the lab's window in the page's order, as lines: role, name, value, a
+// checked radio button, the focus. A control's own text is not walked into, nor is the live
+// region, whose text is given apart. The page's own elements (the bar of the record) are not
+// the window's.
 async function readTree(lab) {
   const { nodes } = await lab.session.send("Accessibility.getFullAXTree");
   const byId = new Map(nodes.map(node => [node.nodeId, node]));
+  const { root } = await lab.session.send("DOM.getDocument", { depth: 0 });
+  const { nodeId } = await lab.session.send("DOM.querySelector",
+    { nodeId: root.nodeId, selector: "#accessibility" });
+  const { node: layer } = await lab.session.send("DOM.describeNode", { nodeId });
   const valueTexts = new Map();
   for (const node of nodes)
     if (!node.ignored && node.role?.value === "slider")
@@ -120,7 +101,7 @@ async function readTree(lab) {
   const walk = node => {
     if (!node) return;
     const role = node.role?.value;
-    if (property(node, "live") !== undefined && role !== "RootWebArea") {
+    if (property(node, "live") !== undefined) {
       said = text(node);
       return;
     }
@@ -137,7 +118,7 @@ async function readTree(lab) {
     }
     for (const id of node.childIds || []) walk(byId.get(id));
   };
-  walk(nodes.find(node => node.role?.value === "RootWebArea"));
+  walk(nodes.find(node => node.backendDOMNodeId === layer.backendNodeId));
   return { lines: shown.map(entry => entry.line), nodes: shown.map(entry => entry.node), said };
 }
 
@@ -173,7 +154,7 @@ async function placeOf(lab, node) {
     const { left, top, width, height } = this.getBoundingClientRect();
     return { left, top, width, height };
   }`);
-  const { x, y, scale } = lab.place;
+  const { x, y, scale } = await windowPlace(lab);
   return { x: (box.left - x) / scale, y: (box.top - y) / scale, width: box.width / scale,
            height: box.height / scale };
 }
@@ -217,14 +198,14 @@ const pages = {
     "StaticText Результат проверки"] },
 };
 
-function centreOf(lab, control) {
+async function centreOf(lab, control) {
   const rect = layout.controls[control];
-  const { x, y, scale } = lab.place;
+  const { x, y, scale } = await windowPlace(lab);
   return { x: x + (rect.x + rect.width / 2) * scale, y: y + (rect.y + rect.height / 2) * scale };
 }
 
 async function click(lab, control) {
-  const point = centreOf(lab, control);
+  const point = await centreOf(lab, control);
   await lab.page.mouse.click(point.x, point.y);
 }
 
@@ -251,11 +232,12 @@ for (const viewport of [{ width: 1280, height: 800 }, { width: 1024, height: 600
     before(async () => { lab = await openLab(viewport); });
     after(async () => { await lab?.context.close(); });
 
-    test("the window is at the scale the page fits it to", () => {
+    test("the window is at the scale the page fits it to", async () => {
       const room = Math.min(viewport.width / layout.window.width,
                             viewport.height / layout.window.height);
-      assert.ok(Math.abs(lab.place.scale - Math.min(1, Math.floor(room * 1000) / 1000)) < 1e-6,
-                `at ${lab.place.scale}`);
+      const { scale } = await windowPlace(lab);
+      assert.ok(Math.abs(scale - Math.min(1, Math.floor(room * 1000) / 1000)) < 1e-6,
+                `at ${scale}`);
     });
 
     for (const [name, { button, lines }] of Object.entries(pages)) {
@@ -376,10 +358,10 @@ for (const viewport of [{ width: 1280, height: 800 }, { width: 1024, height: 600
       });
 
     test("nothing of it is seen, and the pointer reaches the canvas", async () => {
-      const shot = async () => lab.page.screenshot({ clip: { x: lab.place.x, y: lab.place.y,
-        width: layout.window.width * lab.place.scale,
-        height: layout.window.height * lab.place.scale } });
-      const centre = centreOf(lab, "Button6");
+      const place = await windowPlace(lab);
+      const shot = async () => lab.page.screenshot({ clip: { x: place.x, y: place.y,
+        width: layout.window.width * place.scale, height: layout.window.height * place.scale } });
+      const centre = await centreOf(lab, "Button6");
       const underPointer = await lab.page.evaluate(
         (x, y) => document.elementFromPoint(x, y).tagName, centre.x, centre.y);
       assert.equal(underPointer, "CANVAS");
@@ -391,6 +373,10 @@ for (const viewport of [{ width: 1280, height: 800 }, { width: 1024, height: 600
       const withoutTree = await shot();
       await showTree(true);
       assert.ok(withTree.equals(withoutTree), "the page looks different with the tree");
+    });
+
+    test("the page made no errors", () => {
+      assert.deepEqual(lab.errors, []);
     });
   });
 }
