@@ -56,7 +56,11 @@ fi
 work=$LAB_WORK
 log="$work/speech.log"
 pids=()
-cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
+# Each is waited for once told to end: Chromium takes a moment, and ends its helpers with it.
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+}
 trap cleanup EXIT
 
 # Without a sound device speech-dispatcher blocks Orca after its first words: speak to ALSA's
@@ -72,6 +76,17 @@ AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 DefaultLanguage "ru"
 CONF
+
+# Orca reads a web page out once it has loaded, and while it reads it keeps a field that takes
+# the focus from turning its keys over to the page: the check's Orca does not, as a student would
+# set it or stop it with a key.
+cat >"$work/orca/user-settings.conf" <<'SETTINGS'
+{"general": {"profile": ["Default", "default"], "activeProfile": ["Default", "default"],
+             "startingProfile": ["Default", "default"], "sayAllOnLoad": false},
+ "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {},
+                          "keybindings": {}, "sayAllOnLoad": false}},
+ "pronunciations": {}, "keybindings": {}}
+SETTINGS
 
 display=:$((300 + RANDOM % 300))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
