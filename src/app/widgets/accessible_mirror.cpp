@@ -274,7 +274,12 @@ class AccessibleMirrorBridge : public QAccessibleBridgePlugin {
                       "accessible_mirror_bridge.json")
 
 public:
-    QAccessibleBridge* create(const QString&) override { return new MirrorBridge; }
+    // Qt keeps the bridges it makes to the end of the program, and deletes them only if asked
+    // to clean up, which the lab never does: the one bridge is held here, as made.
+    QAccessibleBridge* create(const QString&) override {
+        static MirrorBridge* const bridge = new MirrorBridge;
+        return bridge;
+    }
 };
 
 AccessibleMirror::AccessibleMirror(QObject* parent) : QObject(parent) { s_mirror = this; }
