@@ -269,6 +269,11 @@ LAB_SCORM_ZIP=$scorm_package LAB_DESKTOP=$build/desktop \
     LAB_SCORM_MODEL=$build/scorm-data-model.json LAB_RECORD_PDF=$build/record.pdf \
     node --test web/checks/scorm.test.cjs || scorm_checks=$?
 
+say "Checking what a screen reader finds in the page, in Chromium's accessibility tree"
+accessibility_checks=0
+LAB_SITE=$site LAB_DESKTOP=$build/desktop node --test web/checks/accessibility.test.cjs ||
+    accessibility_checks=$?
+
 say "Measuring the page in headless Chromium"
 # The desktop's drag step, offscreen, at a device pixel ratio of 1, that the browser's is compared
 # with.
@@ -278,7 +283,8 @@ node web/checks/measure.cjs --site "$site" --bench-site "$bench_site" \
     --desktop "$build/desktop" --desktop-drag-us "$desktop_drag" ||
     echo "The measurements stopped (above)"
 
-if [ "$chromium_checks" -ne 0 ] || [ "$firefox_checks" -ne 0 ] || [ "$scorm_checks" -ne 0 ]; then
+if [ "$chromium_checks" -ne 0 ] || [ "$firefox_checks" -ne 0 ] || [ "$scorm_checks" -ne 0 ] ||
+    [ "$accessibility_checks" -ne 0 ]; then
     say "The page failed checks (above)"
     exit 1
 fi

@@ -13,7 +13,7 @@ namespace {
 // The thumb as a slider for screen readers: its value is the number its edit shows, which the
 // diagram and the answer check use, read out as the edit's text; its ends are those of the
 // slider and its smallest step one pixel of travel; setting a value moves the thumb as a drag
-// would, to the nearest pixel.
+// would, to the nearest pixel. The edit, whose keys step it, is its controller.
 class SliderThumbAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit SliderThumbAccessible(SliderThumb* thumb)
@@ -29,6 +29,16 @@ public:
         if (t == QAccessible::Value && thumb()->valueEdit() != nullptr)
             return thumb()->valueEdit()->text();
         return QAccessibleWidget::text(t);
+    }
+
+    // No label names a thumb, and it has no other relations.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related;
+        if (match.testFlag(QAccessible::Controller) && thumb()->valueEdit() != nullptr)
+            related.append({QAccessible::queryAccessibleInterface(thumb()->valueEdit()),
+                            QAccessible::Controller});
+        return related;
     }
 
     QVariant currentValue() const override { return thumb()->value(); }
