@@ -254,25 +254,16 @@ done
 export NODE_PATH=$build/node/node_modules
 check_page=(node web/checks/run.cjs --site "$site" --desktop "$build/desktop"
     --desktop-languages "$build/desktop-languages" --assets "$source_dir/assets")
-say "Checking the page in headless Chromium"
+say "Checking the page in headless Chromium: the window, the SCORM package, the accessibility"
 chromium_checks=0
-"${check_page[@]}" --shots "$build/browser" || chromium_checks=$?
+"${check_page[@]}" --shots "$build/browser" --scorm-zip "$scorm_package" \
+    --scorm-model "$build/scorm-data-model.json" --record-pdf "$build/record.pdf" ||
+    chromium_checks=$?
 # Firefox draws WebGL only with a display: a virtual one.
 say "Checking the page in Firefox"
 firefox_checks=0
 xvfb-run -a -s '-screen 0 1280x1024x24' "${check_page[@]}" --shots "$build/firefox" \
     --browser firefox || firefox_checks=$?
-
-say "Checking the SCORM package with a learning platform's runtime, and the printed record"
-scorm_checks=0
-LAB_SCORM_ZIP=$scorm_package LAB_DESKTOP=$build/desktop \
-    LAB_SCORM_MODEL=$build/scorm-data-model.json LAB_RECORD_PDF=$build/record.pdf \
-    node --test web/checks/scorm.test.cjs || scorm_checks=$?
-
-say "Checking what a screen reader finds in the page, in Chromium's accessibility tree"
-accessibility_checks=0
-LAB_SITE=$site LAB_DESKTOP=$build/desktop node --test web/checks/accessibility.test.cjs ||
-    accessibility_checks=$?
 
 say "Measuring the page in headless Chromium"
 # The desktop's drag step, offscreen, at a device pixel ratio of 1, that the browser's is compared
@@ -283,8 +274,7 @@ node web/checks/measure.cjs --site "$site" --bench-site "$bench_site" \
     --desktop "$build/desktop" --desktop-drag-us "$desktop_drag" ||
     echo "The measurements stopped (above)"
 
-if [ "$chromium_checks" -ne 0 ] || [ "$firefox_checks" -ne 0 ] || [ "$scorm_checks" -ne 0 ] ||
-    [ "$accessibility_checks" -ne 0 ]; then
+if [ "$chromium_checks" -ne 0 ] || [ "$firefox_checks" -ne 0 ]; then
     say "The page failed checks (above)"
     exit 1
 fi

@@ -4,10 +4,13 @@
 // runner: each group below is a test, each of its checks a subtest, and a failed check lets the
 // group go on to its next step.
 //   node run.cjs --site DIR --desktop DIR --desktop-languages DIR --assets DIR --shots DIR
+//                [--scorm-zip FILE] [--scorm-model FILE] [--record-pdf FILE]
 //                [--browser chromium|firefox] [--browser-path PATH] [--only GROUP,GROUP...]
 // The exit status is 1 when a check failed. The measurements are apart: measure.cjs.
 "use strict";
 const assert = require("node:assert");
+const childProcess = require("node:child_process");
+const path = require("node:path");
 const { test } = require("node:test");
 const { options, require: need } = require("./lib/options.cjs");
 const { launch, uncaughtErrors } = require("./lib/browser.cjs");
@@ -18,6 +21,9 @@ need("site", "desktop", "desktop-languages", "assets", "shots");
 // Which group runs in which browser. Firefox drives the page through WebDriver BiDi, which has
 // none of what the other groups need of Chromium's own protocol: touch, the network's and the
 // processor's emulation, the app manifest and the accessibility tree.
+// The groups with a file of their own run there on node:test, in a program of their own that
+// starts its own servers and browser (the SCORM package needs pages of two origins): the
+// environment gives them the files they check.
 const groups = [
   { name: "mouse-keyboard", browsers: ["chromium", "firefox"] },
   { name: "viewports", browsers: ["chromium"] },
@@ -25,11 +31,25 @@ const groups = [
   { name: "loading", browsers: ["chromium"] },
   { name: "languages", browsers: ["chromium"] },
   { name: "offline", browsers: ["chromium"] },
+  { name: "accessibility", browsers: ["chromium"], file: "accessibility.test.cjs" },
+  { name: "scorm", browsers: ["chromium"], file: "scorm.test.cjs", needs: "scorm-zip" },
 ];
 
 const only = options.only ? options.only.split(",") : null;
 const chosen = groups.filter(group => group.browsers.includes(options.browser) &&
-  (!only || only.includes(group.name)));
+  (!only || only.includes(group.name)) && (!group.needs || options[group.needs]));
+
+// Runs a group's own file; it passes when the file's checks all do.
+function runFile(file) {
+  const environment = { ...process.env, LAB_SITE: options.site, LAB_DESKTOP: options.desktop };
+  const given = { "scorm-zip": "LAB_SCORM_ZIP", "scorm-model": "LAB_SCORM_MODEL",
+                  "record-pdf": "LAB_RECORD_PDF", "browser-path": "LAB_BROWSER" };
+  for (const [option, variable] of Object.entries(given))
+    if (options[option]) environment[variable] = options[option];
+  const run = childProcess.spawnSync(process.execPath, ["--test", path.join(__dirname, file)],
+    { env: environment, stdio: "inherit" });
+  return run.status === 0;
+}
 
 // A check of a group: a subtest that passes or fails with what it saw.
 function checker(t) {
@@ -42,6 +62,10 @@ test(`the lab's page in ${options.browser}`, async t => {
   t.diagnostic(`browser: ${await browser.version()}`);
   try {
     for (const group of chosen) {
+      if (group.file) {
+        await t.test(group.name, () => assert.ok(runFile(group.file), `${group.file} failed`));
+        continue;
+      }
       await t.test(group.name, async groupTest => {
         const run = require(`./${group.name}.cjs`);
         const check = checker(groupTest);
