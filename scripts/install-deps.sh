@@ -13,6 +13,8 @@ packages=(
     # The fonts the lab carries and the picture tool draws with, and fontTools, which cuts them
     fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra fonttools
     qt6-translations-l10n
+    # zopflipng, which compresses the pictures the picture tool writes
+    zopfli
     "$@"
 )
 

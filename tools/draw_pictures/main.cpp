@@ -6,6 +6,11 @@
 // beside the others, those of another language into i18n/<code>/. The window icon is also drawn
 // in the sizes a desktop asks for, into hicolor/, in those of the web page's manifest, into web/,
 // and as icon.ico.
+//
+// zopflipng (Debian's zopfli) compresses each PNG file anew, the same pixels in about a third
+// fewer bytes than Qt writes them: less for a web page to download and for the lab to carry. It
+// is slow, so a picture whose pixels are those of the file already there leaves that file as it
+// is, and only what changed is written and compressed.
 
 #include "icon.h"
 #include "pictures.h"
@@ -16,7 +21,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QList>
+#include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <algorithm>
 #include <array>
@@ -73,10 +80,29 @@ int main(int argc, char* argv[]) {
         err << "no such folder: " << folder.path() << '\n';
         return 1;
     }
+    const QString zopflipng = QStandardPaths::findExecutable(QStringLiteral("zopflipng"));
+    if (zopflipng.isEmpty()) {
+        err << "zopflipng is missing: install Debian's zopfli\n";
+        return 1;
+    }
     const auto save = [&](const QImage& image, const QString& path) {
-        if (forStorage(image).save(path, "PNG"))
+        // zopflipng stores a transparent pixel as transparent black, whatever its colour was.
+        const auto pixels = [](const QImage& picture) {
+            return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        if (const QImage stored(path); !stored.isNull() && pixels(stored) == pixels(image))
             return true;
-        err << "cannot write " << path << '\n';
+        if (!forStorage(image).save(path, "PNG")) {
+            err << "cannot write " << path << '\n';
+            return false;
+        }
+        QProcess compress;
+        compress.setStandardOutputFile(QProcess::nullDevice());
+        compress.start(zopflipng, {QStringLiteral("-y"), path, path});
+        if (compress.waitForFinished(-1) && compress.exitStatus() == QProcess::NormalExit &&
+            compress.exitCode() == 0)
+            return true;
+        err << "zopflipng could not compress " << path << '\n';
         return false;
     };
     const auto makeFolder = [&](const QString& path) {
