@@ -117,8 +117,8 @@ QList<QWidget*> neighboursOf(TForm1& form, const QWidget* label) {
 
 // The decimal sign that the schools of each language write; a language missing here fails.
 const QHash<QString, QChar> kSchoolDecimalSigns{
-    {"ru", u','}, {"en", u'.'}, {"uk", u','}, {"be", u','}, {"kk", u','},
-    {"uz", u','}, {"de", u','}, {"fr", u','}, {"es", u','}, {"pt", u','},
+    {"ru", u','}, {"en", u'.'}, {"uk", u','}, {"be", u','}, {"kk", u','},    {"uz", u','},
+    {"de", u','}, {"fr", u','}, {"es", u','}, {"pt", u','}, {"zh_CN", u'.'},
 };
 
 // A number text of the Russian window as the window in `language` writes it.
@@ -366,6 +366,9 @@ void LanguagesTest::chosenLanguageIsSpoken_data() {
     QTest::newRow("pt") << QStringList{"pt"} << "Verificar"
                         << "&Desfazer"
                         << "  Medição do índice de refração";
+    QTest::newRow("zh_CN") << QStringList{"zh-Hans-CN", "zh-CN", "zh"} << "核对"
+                           << "撤消(&U)"
+                           << "  测量折射率";
     QTest::newRow("de_AT") << QStringList{"de-AT", "de-Latn-AT"} << "Prüfen"
                            << "&Rückgängig"
                            << "  Bestimmung der Brechzahl";
@@ -375,6 +378,9 @@ void LanguagesTest::chosenLanguageIsSpoken_data() {
     QTest::newRow("ja") << QStringList{"ja", "ja-JP"} << "Проверить"
                         << "&Отменить действие"
                         << "  Измерение показателя преломления";
+    QTest::newRow("zh_TW") << QStringList{"zh-TW", "zh-Hant-TW"} << "Проверить"
+                           << "&Отменить действие"
+                           << "  Измерение показателя преломления";
     QTest::newRow("uz in Cyrillic") << QStringList{"uz-Cyrl"} << "Проверить"
                                     << "&Отменить действие"
                                     << "  Измерение показателя преломления";
