@@ -15,15 +15,17 @@ set(LAB_LIBERATION_FONT_DIR /usr/share/fonts/truetype/liberation2
     CACHE PATH "Folder holding LiberationSans-*.ttf (Debian's fonts-liberation2)")
 set(LAB_DEJAVU_FONT_DIR /usr/share/fonts/truetype/dejavu
     CACHE PATH "Folder holding DejaVuSans.ttf (Debian's fonts-dejavu-core) and DejaVuSerif-Italic.ttf (fonts-dejavu-extra)")
+set(LAB_NOTO_CJK_FONT_DIR /usr/share/fonts/opentype/noto
+    CACHE PATH "Folder holding NotoSansCJK-Regular.ttc and NotoSansCJK-Bold.ttc (Debian's fonts-noto-cjk)")
 
 # The lab's names for the carried families.
 set(LAB_SANS_FAMILY "Refraction Lab Sans")
 set(LAB_UI_FAMILY "Refraction Lab UI")
 set(LAB_SERIF_FAMILY "Refraction Lab Serif")
 set(LAB_MATH_FAMILY "Refraction Lab Math")
+set(LAB_CHINESE_FAMILY "Refraction Lab Chinese")
 
-# A carried font is "file|family", or "file|family|characters file" for a font cut down to the
-# characters of a text file (UTF-8) rather than to LAB_CARRIED_CHARACTERS.
+# A carried font is "file|family", cut down to LAB_CARRIED_CHARACTERS.
 set(LAB_WINDOW_FONTS
     "${LAB_LIBERATION_FONT_DIR}/LiberationSans-Regular.ttf|${LAB_SANS_FAMILY}"
     "${LAB_LIBERATION_FONT_DIR}/LiberationSans-BoldItalic.ttf|${LAB_SANS_FAMILY}"
@@ -36,11 +38,34 @@ set(LAB_PICTURE_FONTS
     "${LAB_LIBERATION_FONT_DIR}/LiberationSerif-Bold.ttf|${LAB_SERIF_FAMILY}"
     "${LAB_DEJAVU_FONT_DIR}/DejaVuSerif.ttf|${LAB_MATH_FAMILY}"
     "${LAB_DEJAVU_FONT_DIR}/DejaVuSerif-Italic.ttf|${LAB_MATH_FAMILY}")
-# The fonts of a language whose letters the window's fonts lack, "code|file|family[|characters
-# file]": carried with the language's translation (in the program on the desktop, in the language's
-# pack in a web page) and drawn from, in the order given, for whatever letter the window's fonts
-# have not. No language needs one yet.
-set(LAB_LANGUAGE_FONTS)
+# The fonts of a language whose letters the lab's fonts lack, "code|file|face|family", face being
+# the family of the font to take from a collection (.ttc), or "-" for a file of one font: carried
+# with the language's translation (in the program on the desktop and under Windows, in the
+# language's pack in a web page) and drawn from, after the lab's own fonts and in the order given,
+# for whatever letter those have not. LAB_LANGUAGE_PICTURE_FONTS are the picture tool's, in the
+# styles it draws words in. Chinese takes Noto Sans CJK SC, which writes the characters in the
+# mainland's forms; its licence, the SIL Open Font License 1.1, lets a program embed the font cut
+# down and renamed.
+set(LAB_LANGUAGE_FONTS
+    "zh_CN|${LAB_NOTO_CJK_FONT_DIR}/NotoSansCJK-Regular.ttc|Noto Sans CJK SC|${LAB_CHINESE_FAMILY}")
+set(LAB_LANGUAGE_PICTURE_FONTS
+    "zh_CN|${LAB_NOTO_CJK_FONT_DIR}/NotoSansCJK-Regular.ttc|Noto Sans CJK SC|${LAB_CHINESE_FAMILY}"
+    "zh_CN|${LAB_NOTO_CJK_FONT_DIR}/NotoSansCJK-Bold.ttc|Noto Sans CJK SC|${LAB_CHINESE_FAMILY}")
+# A language's font is cut down to the characters of the language's texts that the lab's own fonts
+# do not carry: those of its translation and of the texts of Qt's translation that the window
+# shows (LAB_QT_TEXTS_SHOWN: an edit's context menu, the error box's button, the scroll bar's menu
+# of a long error, the menu of a selectable text), or those of the picture tool's words. It takes
+# the line of the lab's Sans: a font of another script often has a taller one (Noto Sans CJK's is
+# 1.45 em, Liberation Sans's 1.15), which in a line it shares with the lab's fonts would push the
+# text down until its control cut it off. It keeps the layout features a text engine applies to
+# horizontal text (LAB_LANGUAGE_FONT_FEATURES), not the forms of other languages, nor vertical or
+# alternate ones, which would bring in glyphs the language never shows. In a script that is never
+# slanted (LAB_UPRIGHT_SCRIPTS) it also stands for its italic, so that an italic text's characters
+# of that script come upright rather than slanted by the text engine.
+set(LAB_QT_TEXTS_SHOWN QLineEdit QScrollBar QWidgetTextControl QPlatformTheme:OK)
+set(LAB_LANGUAGE_FONT_FEATURES ccmp mark mkmk rlig calt clig curs dist kern liga rclt)
+set(LAB_UPRIGHT_SCRIPTS Hans Hant Jpan Kore)
+set(LAB_LANGUAGE_FONT_LINE ${LAB_LIBERATION_FONT_DIR}/LiberationSans-Regular.ttf)
 
 # Basic Latin, Latin-1 and Latin Extended A and B, spacing modifiers and combining marks, Greek,
 # Cyrillic and its supplement, punctuation, super- and subscripts, currencies, letter-like
@@ -66,10 +91,14 @@ if(NOT LAB_FONTTOOLS_PYTHON)
         "Install Debian's fonttools (scripts/install-deps.sh does).")
 endif()
 set(LAB_CARRY_FONT_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/carry_font.py)
+set(LAB_LANGUAGE_CHARACTERS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/language_characters.py)
 
-# Adds the command that cuts the carried font `entry` into `folder`, and sets `out_var` to the
-# file it makes.
+# Adds the command that cuts the carried font `entry` ("file|family") into `folder`, and sets
+# `out_var` to the file it makes. Down to the characters of the file CHARACTERS where given, else
+# of LAB_CARRIED_CHARACTERS; the font of the family FACE where the file is a collection; the
+# further OPTIONS are carry_font.py's.
 function(lab_cut_font out_var entry folder)
+    cmake_parse_arguments(PARSE_ARGV 3 arg "" "CHARACTERS;FACE" "OPTIONS")
     string(REPLACE "|" ";" fields "${entry}")
     list(GET fields 0 font)
     list(GET fields 1 family)
@@ -77,50 +106,124 @@ function(lab_cut_font out_var entry folder)
         message(FATAL_ERROR "${font}, a font the lab carries, is missing (scripts/install-deps.sh "
             "installs the Debian packages that have it)")
     endif()
-    set(characters --unicodes=${LAB_CARRIED_CHARACTERS})
+    set(options ${arg_OPTIONS})
     set(depends ${font} ${LAB_CARRY_FONT_SCRIPT})
-    list(LENGTH fields count)
-    if(count GREATER 2)
-        list(GET fields 2 text)
-        set(characters --text-file=${text})
-        list(APPEND depends ${text})
+    if(arg_CHARACTERS)
+        list(APPEND options --text-file=${arg_CHARACTERS})
+        list(APPEND depends ${arg_CHARACTERS})
+    else()
+        list(APPEND options --unicodes=${LAB_CARRIED_CHARACTERS})
     endif()
     get_filename_component(name ${font} NAME)
+    if(arg_FACE)
+        list(APPEND options --face=${arg_FACE})
+        # One font of the collection.
+        get_filename_component(name ${font} NAME_WE)
+        string(REPLACE " " "" face_name "${arg_FACE}")
+        set(name ${name}-${face_name}.otf)
+    endif()
     set(cut ${folder}/${name})
+    # Not every generator makes a custom command's output folder.
+    file(MAKE_DIRECTORY ${folder})
     add_custom_command(OUTPUT ${cut}
         COMMAND ${LAB_FONTTOOLS_PYTHON} ${LAB_CARRY_FONT_SCRIPT} ${font} ${family} ${cut}
-            ${characters}
+            ${options}
         DEPENDS ${depends}
         COMMENT "Cutting ${name} down to the characters the lab may show, as ${family}"
         VERBATIM)
     set(${out_var} ${cut} PARENT_SCOPE)
 endfunction()
 
-# The carried fonts of a language's entries in LAB_LANGUAGE_FONTS, as "file|family[|...]".
-function(lab_language_fonts out_var language)
-    set(fonts)
-    foreach(entry IN LISTS LAB_LANGUAGE_FONTS)
-        if(entry MATCHES "^${language}\\|(.+)$")
-            list(APPEND fonts "${CMAKE_MATCH_1}")
+# Adds the command that writes the characters of a language's texts that the lab's own fonts do
+# not carry into this directory's build folder, and sets `out_var` to the file it makes: with
+# WINDOW, those of the window's translation and of the texts of Qt's translation it shows; with
+# PICTURES, those of the picture tool's words.
+function(lab_language_characters out_var language what)
+    set(sources ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/..)
+    if(what STREQUAL "WINDOW")
+        set(inputs ${sources}/i18n/refraction_${language}.ts)
+        set(arguments --translations=${inputs})
+        set(qt_texts "${LAB_LANGUAGE_QT_TEXTS_${language}}")
+        if(qt_texts)
+            find_file(LAB_QT_TEXTS_FILE_${language} ${qt_texts}.qm
+                PATHS ${LAB_WEB_QT_TRANSLATIONS_DIR}
+                    "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}" /usr/share/qt6/translations
+                NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+            if(NOT LAB_QT_TEXTS_FILE_${language})
+                message(FATAL_ERROR "${qt_texts}.qm, Qt's own texts in ${language}, whose "
+                    "characters the language's font must have, is missing (scripts/install-deps.sh "
+                    "installs Debian's qt6-translations-l10n)")
+            endif()
+            list(JOIN LAB_QT_TEXTS_SHOWN "," shown)
+            list(APPEND inputs ${LAB_QT_TEXTS_FILE_${language}})
+            list(APPEND arguments --qt-texts=${LAB_QT_TEXTS_FILE_${language}}
+                --qt-messages=${shown})
         endif()
-    endforeach()
-    set(${out_var} ${fonts} PARENT_SCOPE)
+    elseif(what STREQUAL "PICTURES")
+        set(inputs ${sources}/tools/draw_pictures/words/${language}.html)
+        set(arguments --text=${inputs})
+    else()
+        message(FATAL_ERROR "lab_language_characters: WINDOW or PICTURES, not ${what}")
+    endif()
+    string(TOLOWER ${what} kind)
+    set(characters ${CMAKE_CURRENT_BINARY_DIR}/language_characters/${language}-${kind}.txt)
+    add_custom_command(OUTPUT ${characters}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/language_characters
+        COMMAND ${LAB_FONTTOOLS_PYTHON} ${LAB_LANGUAGE_CHARACTERS_SCRIPT} ${characters}
+            --carried=${LAB_CARRIED_CHARACTERS} ${arguments}
+        DEPENDS ${LAB_LANGUAGE_CHARACTERS_SCRIPT} ${inputs}
+        COMMENT "Listing the characters of the ${kind}'s texts in ${language}"
+        VERBATIM)
+    set(${out_var} ${characters} PARENT_SCOPE)
 endfunction()
 
-# Embeds the carried fonts given after FONTS in `target` as :<PREFIX>/<file name>, in the
-# resource named RESOURCE. They are stored as they are: a web server's compression does better
-# than the resource compiler's, and the program need not inflate them as it starts.
+# Adds the commands that cut the fonts of a language, its entries in `entries` (LAB_LANGUAGE_FONTS
+# or LAB_LANGUAGE_PICTURE_FONTS), into `folder`, down to the characters of its WINDOW or PICTURES
+# texts, and sets `out_var` to the files they make (none for a language that needs no font).
+function(lab_cut_language_fonts out_var language entries what folder)
+    set(cuts)
+    set(characters)
+    foreach(entry IN LISTS entries)
+        string(REPLACE "|" ";" fields "${entry}")
+        list(GET fields 0 code)
+        if(NOT code STREQUAL language)
+            continue()
+        endif()
+        list(GET fields 1 font)
+        list(GET fields 2 face)
+        list(GET fields 3 family)
+        if(NOT characters)
+            lab_language_characters(characters ${language} ${what})
+        endif()
+        list(JOIN LAB_LANGUAGE_FONT_FEATURES "," features)
+        set(options --line-of=${LAB_LANGUAGE_FONT_LINE} --layout-features=${features})
+        if(LAB_LANGUAGE_SCRIPT_${language} IN_LIST LAB_UPRIGHT_SCRIPTS)
+            list(APPEND options --upright-italic)
+        endif()
+        if(face STREQUAL "-")
+            set(face "")
+        endif()
+        lab_cut_font(cut "${font}|${family}" ${folder} CHARACTERS ${characters} FACE "${face}"
+            OPTIONS ${options})
+        list(APPEND cuts ${cut})
+    endforeach()
+    set(${out_var} ${cuts} PARENT_SCOPE)
+endfunction()
+
+# Embeds in `target` the carried fonts given after FONTS, as entries to be cut, and the fonts
+# already cut given after CUT, as :<PREFIX>/<file name>, in the resource named RESOURCE. They are
+# stored as they are: a web server's compression does better than the resource compiler's, and
+# the program need not inflate them as it starts.
 function(lab_carry_fonts target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX;RESOURCE" "FONTS")
-    set(folder ${CMAKE_CURRENT_BINARY_DIR}/carried_fonts${arg_PREFIX})
-    # Not every generator makes a custom command's output folder.
-    file(MAKE_DIRECTORY ${folder})
-    set(carried)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX;RESOURCE" "FONTS;CUT")
+    set(carried ${arg_CUT})
     foreach(entry IN LISTS arg_FONTS)
-        lab_cut_font(cut "${entry}" ${folder})
+        lab_cut_font(cut "${entry}" ${CMAKE_CURRENT_BINARY_DIR}/carried_fonts${arg_PREFIX})
+        list(APPEND carried ${cut})
+    endforeach()
+    foreach(cut IN LISTS carried)
         get_filename_component(name ${cut} NAME)
         set_source_files_properties(${cut} PROPERTIES QT_RESOURCE_ALIAS ${name})
-        list(APPEND carried ${cut})
     endforeach()
     qt_add_resources(${target} ${arg_RESOURCE} PREFIX ${arg_PREFIX} OPTIONS --no-compress
         FILES ${carried})

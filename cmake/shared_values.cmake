@@ -43,6 +43,7 @@ set(LAB_LANGUAGE_TABLE
     "fr     Latn    -                 qtbase_fr      ,"
     "es     Latn    -                 qtbase_es      ,"
     "pt     Latn    -                 qtbase_pt_BR   ,"
+    "zh_CN  Hans    TW,HK,MO          qtbase_zh_CN   ."
 )
 
 # The table read into its columns: LAB_LANGUAGES (the codes, in the table's order),

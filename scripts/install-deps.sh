@@ -11,7 +11,7 @@ packages=(
     qt6-l10n-tools qt6-tools-dev
     libmpfr-dev
     # The fonts the lab carries and the picture tool draws with, and fontTools, which cuts them
-    fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra fonttools
+    fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra fonts-noto-cjk fonttools
     qt6-translations-l10n
     # zopflipng, which compresses the pictures the picture tool writes
     zopfli

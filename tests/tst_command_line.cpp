@@ -156,6 +156,11 @@ void CommandLineTest::helpAndErrorsSpeakTheLanguage_data() {
         << QStringList{"refraction", "--language=kk", "--help"} << german << "kk"
         << "Қолданылуы: refraction"
         << "";
+    QTest::newRow("help as a Chinese desktop")
+        << QStringList{"refraction", "--help"} << QStringList{"zh-Hans-CN", "zh-CN", "zh"}
+        << "zh_CN"
+        << "用法：refraction"
+        << "";
     QTest::newRow("the last option counts")
         << QStringList{"refraction", "--language", "ja", "--language", "uk", "--help"} << german
         << "uk"

@@ -4,6 +4,7 @@
 // where the Russian layout has them, and is drawn whole, every letter in the lab's own fonts; the
 // numbers are written and read with the decimal sign of the language's schools.
 #include "app/application_setup.h"
+#include "app/error_box.h"
 #include "app/mainUnit.h"
 #include "app/widgets/announcer.h"
 #include "lab_fixture.h"
@@ -116,8 +117,8 @@ QList<QWidget*> neighboursOf(TForm1& form, const QWidget* label) {
 
 // The decimal sign that the schools of each language write; a language missing here fails.
 const QHash<QString, QChar> kSchoolDecimalSigns{
-    {"ru", u','}, {"en", u'.'}, {"uk", u','}, {"be", u','}, {"kk", u','},
-    {"uz", u','}, {"de", u','}, {"fr", u','}, {"es", u','}, {"pt", u','},
+    {"ru", u','}, {"en", u'.'}, {"uk", u','}, {"be", u','}, {"kk", u','},    {"uz", u','},
+    {"de", u','}, {"fr", u','}, {"es", u','}, {"pt", u','}, {"zh_CN", u'.'},
 };
 
 // A number text of the Russian window as the window in `language` writes it.
@@ -247,6 +248,34 @@ QList<QWidget*> textControls(TForm1& form) {
     return controls;
 }
 
+// What is wrong with the letters of a text in a font: a family of the font that the lab does not
+// carry (Qt would take another face for it), and the letters none of its families has, which Qt
+// would take from a face of the system's.
+QStringList faultsOfLetters(const QFont& font, const QString& text) {
+    QStringList faults;
+    QList<QRawFont> faces;
+    const QStringList families =
+        font.families().isEmpty() ? QStringList{font.family()} : font.families();
+    for (const QString& family : families) {
+        QFont single = font;
+        single.setFamilies({family});
+        const QRawFont face = QRawFont::fromFont(single);
+        if (face.familyName() == family)
+            faces.append(face);
+        else
+            faults.append(QStringLiteral("%1 is not carried").arg(family));
+    }
+    QStringList missing;
+    for (const char32_t letter : text.toUcs4())
+        if (!QChar::isSpace(letter) &&
+            std::none_of(faces.cbegin(), faces.cend(),
+                         [&](const QRawFont& face) { return face.supportsCharacter(letter); }))
+            missing.append(QStringLiteral("U+%1").arg(uint(letter), 4, 16, QChar(u'0')).toUpper());
+    if (!missing.isEmpty())
+        faults.append(QStringLiteral("%1 have no %2").arg(families.join(", "), missing.join(u' ')));
+    return faults;
+}
+
 QString contextMenuUndo(QLineEdit& edit) {
     const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
     return menu->actions().value(0)->text().section(u'\t', 0, 0);
@@ -266,6 +295,8 @@ private slots:
     void everyTextFitsItsPlace();
     void everyLetterIsWholeInItsControl_data();
     void everyLetterIsWholeInItsControl();
+    void qtsOwnTextsTakeTheLabsFonts_data();
+    void qtsOwnTextsTakeTheLabsFonts();
     void windowWritesItsNumbersWithTheSchoolsSign_data();
     void windowWritesItsNumbersWithTheSchoolsSign();
     void worksheetTakesTheSchoolsSign_data();
@@ -335,6 +366,9 @@ void LanguagesTest::chosenLanguageIsSpoken_data() {
     QTest::newRow("pt") << QStringList{"pt"} << "Verificar"
                         << "&Desfazer"
                         << "  Medição do índice de refração";
+    QTest::newRow("zh_CN") << QStringList{"zh-Hans-CN", "zh-CN", "zh"} << "核对"
+                           << "撤消(&U)"
+                           << "  测量折射率";
     QTest::newRow("de_AT") << QStringList{"de-AT", "de-Latn-AT"} << "Prüfen"
                            << "&Rückgängig"
                            << "  Bestimmung der Brechzahl";
@@ -344,6 +378,9 @@ void LanguagesTest::chosenLanguageIsSpoken_data() {
     QTest::newRow("ja") << QStringList{"ja", "ja-JP"} << "Проверить"
                         << "&Отменить действие"
                         << "  Измерение показателя преломления";
+    QTest::newRow("zh_TW") << QStringList{"zh-TW", "zh-Hant-TW"} << "Проверить"
+                           << "&Отменить действие"
+                           << "  Измерение показателя преломления";
     QTest::newRow("uz in Cyrillic") << QStringList{"uz-Cyrl"} << "Проверить"
                                     << "&Отменить действие"
                                     << "  Измерение показателя преломления";
@@ -477,12 +514,13 @@ void LanguagesTest::everyTextFitsItsPlace() {
 void LanguagesTest::everyLetterIsWholeInItsControl_data() { addLanguageRows(); }
 
 // Every label, button and edit that shows a text draws each of its letters from the lab's own
-// font, and its ink inside its rectangle: a letter taken from another font, whose line is taller,
-// would push the whole text down and the control would cut the letters' feet off; so would a
-// text too tall for its control. Not one row of ink may be lost above or below. At the sides the
-// faint edge of a slanted letter may lean out, as it does in the Russian layout, whose labels
-// are as wide as their text's advance; the strokes may not. The verdicts and the check button's
-// second caption too.
+// fonts (those it carries for every language, then those of the window's language), and its ink
+// inside its rectangle: a letter taken from another font, whose line is taller, would push the
+// whole text down and the control would cut the letters' feet off; so would a text too tall for
+// its control. Not one row of ink may be lost above or below. At the sides the faint edge of a
+// slanted letter may lean out, as it does in the Russian layout, whose labels are as wide as
+// their text's advance; the strokes may not. The verdicts and the check button's second caption
+// too.
 void LanguagesTest::everyLetterIsWholeInItsControl() {
     QFETCH(QString, language);
     QVERIFY(useLanguage(language));
@@ -493,15 +531,8 @@ void LanguagesTest::everyLetterIsWholeInItsControl() {
             const QString text = control->property("text").toString();
             const QString where =
                 QStringLiteral("%1 in %2: \"%3\"").arg(control->objectName(), language, text);
-            const QRawFont face = QRawFont::fromFont(control->font());
-            QStringList missing;
-            for (const char32_t letter : text.toUcs4())
-                if (!QChar::isSpace(letter) && !face.supportsCharacter(letter))
-                    missing.append(
-                        QStringLiteral("U+%1").arg(uint(letter), 4, 16, QChar(u'0')).toUpper());
-            if (!missing.isEmpty())
-                faults.append(QStringLiteral("%1: %2 has no %3")
-                                  .arg(where, face.familyName(), missing.join(u' ')));
+            for (const QString& fault : faultsOfLetters(control->font(), text))
+                faults.append(QStringLiteral("%1: %2").arg(where, fault));
             const QList<DrawnText> runs = textsDrawnBy(*control);
             if (runs.isEmpty())
                 faults.append(where + QStringLiteral(": nothing drawn"));
@@ -531,6 +562,30 @@ void LanguagesTest::everyLetterIsWholeInItsControl() {
         checkTexts();
         form.Button6->click();
     }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void LanguagesTest::qtsOwnTextsTakeTheLabsFonts_data() { addLanguageRows(); }
+
+// The texts of Qt's translation that the window shows, an edit's context menu and the error box's
+// button, take their letters from the lab's fonts too, whatever the machine has.
+void LanguagesTest::qtsOwnTextsTakeTheLabsFonts() {
+    QFETCH(QString, language);
+    QVERIFY(useLanguage(language));
+    TForm1 form;
+    QStringList faults;
+    const auto check = [&](const QFont& font, QString text) {
+        text = text.section(u'\t', 0, 0).remove(u'&');
+        for (const QString& fault : faultsOfLetters(font, text))
+            faults.append(QStringLiteral("\"%1\": %2").arg(text, fault));
+    };
+    const std::unique_ptr<QMenu> menu(form.Ed_res->createStandardContextMenu());
+    for (const QAction* action : menu->actions())
+        check(menu->font(), action->text());
+    ErrorBox box(QStringLiteral("refraction"), QStringLiteral("Division by zero"), &form);
+    for (const QAbstractButton* button : box.buttons())
+        check(button->font(), button->text());
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }

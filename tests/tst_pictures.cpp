@@ -414,12 +414,14 @@ void PicturesTest::procedure() {
     const QRect inside(QPoint(20, 20) * scale, QPoint(806, 551) * scale - QPoint(1, 1));
     QVERIFY(inside.contains(darkBox(0, page.height() - 1)));
 
-    // The fraction bars: the first row with dark runs of 20 pixels or more, exactly two.
+    // The fraction bars: the first row with dark runs of 20 pixels or more in the columns where
+    // the formula stands, exactly two. Elsewhere the heading's bold ideographs have strokes as
+    // long.
     int barRow = -1;
     QList<int> barStarts;
     for (int y = 0; y < page.height() && barRow < 0; ++y) {
         int run = 0;
-        for (int x = 0; x < page.width(); ++x) {
+        for (int x = 300 * scale; x < 535 * scale; ++x) {
             run = isDark(x, y) ? run + 1 : 0;
             if (run == 20 * scale)
                 barStarts << x - run + 1;

@@ -48,8 +48,9 @@ lab.record = {
     const { element, last: record, view } = lab.record;
     const text = lab.text;
     const moment = new Date(record.time);
-    const when = Number.isNaN(moment.getTime()) ? "" : moment.toLocaleString(lab.language,
-      { dateStyle: "long", timeStyle: "medium" });
+    // As the page's language tag writes it ("zh-CN"): a code with "_" is no locale to Intl.
+    const when = Number.isNaN(moment.getTime()) ? "" : moment.toLocaleString(
+      document.documentElement.lang, { dateStyle: "long", timeStyle: "medium" });
     const labels = record.labels || {};
     const print = element("button", { type: "button", textContent: text.print });
     print.addEventListener("click", () => window.print());

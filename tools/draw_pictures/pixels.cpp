@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QHash>
 #include <QRawFont>
 #include <algorithm>
 #include <cmath>
@@ -32,11 +33,40 @@ QPointF polar(QPointF centre, qreal radius, qreal degreesFromUp) {
     return centre + QPointF(radius * std::sin(radians), -radius * std::cos(radians));
 }
 
+namespace {
+
+const QString kCarriedFonts = QStringLiteral(":/fonts");
+
+// Adds the fonts in a folder of the carried ones and returns their families.
+QStringList addFontsIn(const QDir& carried) {
+    QStringList families;
+    for (const QString& file : carried.entryList(QDir::Files)) {
+        const int id = QFontDatabase::addApplicationFont(carried.filePath(file));
+        if (id < 0)
+            qFatal("the carried font %s cannot be read", qPrintable(carried.filePath(file)));
+        for (const QString& family : QFontDatabase::applicationFontFamilies(id))
+            if (!families.contains(family))
+                families.append(family);
+    }
+    return families;
+}
+
+QHash<QString, QStringList>& languageFamilies() {
+    static QHash<QString, QStringList> families;
+    return families;
+}
+
+} // namespace
+
 void addCarriedFonts() {
-    const QDir carried(QStringLiteral(":/fonts"));
-    for (const QString& file : carried.entryList(QDir::Files))
-        if (QFontDatabase::addApplicationFont(carried.filePath(file)) < 0)
-            qFatal("the carried font %s cannot be read", qPrintable(file));
+    const QDir carried(kCarriedFonts);
+    addFontsIn(carried);
+    for (const QString& language : carried.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        languageFamilies().insert(language, addFontsIn(QDir(carried.filePath(language))));
+}
+
+QStringList wordFamilies(const QString& language) {
+    return QStringList{kSansFamily} + languageFamilies().value(language);
 }
 
 QFont makeFont(const QString& family, qreal pixelSize, bool bold, bool italic) {
@@ -49,11 +79,20 @@ QFont makeFont(const QString& family, qreal pixelSize, bool bold, bool italic) {
 }
 
 void requireLetters(const QFont& font, const QString& text, const QString& what) {
-    const QRawFont face = QRawFont::fromFont(font);
+    QList<QRawFont> faces;
+    for (const QString& family : font.families()) {
+        QFont single = font;
+        single.setFamilies({family});
+        faces.append(QRawFont::fromFont(single));
+        if (faces.back().familyName() != family)
+            qFatal("the face %s for %s is not carried", qPrintable(family), qPrintable(what));
+    }
     for (const char32_t letter : text.toUcs4())
-        if (!QChar::isSpace(letter) && !face.supportsCharacter(letter))
-            qFatal("%s %s has no letter U+%04X for %s", qPrintable(face.familyName()),
-                   qPrintable(face.styleName()), unsigned(letter), qPrintable(what));
+        if (!QChar::isSpace(letter) &&
+            std::none_of(faces.cbegin(), faces.cend(),
+                         [&](const QRawFont& face) { return face.supportsCharacter(letter); }))
+            qFatal("%s %s has no letter U+%04X for %s", qPrintable(font.families().join(", ")),
+                   qPrintable(faces.front().styleName()), unsigned(letter), qPrintable(what));
 }
 
 QPainterPath textPath(const QString& text, const QFont& font) {

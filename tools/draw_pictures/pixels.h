@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -32,7 +33,7 @@ QPointF polar(QPointF centre, qreal radius, qreal degreesFromUp);
 
 // The faces the pictures are drawn in, fonts the tool carries under names of the lab's own, so
 // that no font of the machine's stands in for one (cmake/carried_fonts.cmake): Liberation Sans,
-// Liberation Serif and DejaVu Serif.
+// Liberation Serif and DejaVu Serif, and the fonts of a language whose letters those lack.
 inline const QString kSansFamily = QStringLiteral(LAB_SANS_FAMILY);
 inline const QString kSerifFamily = QStringLiteral(LAB_SERIF_FAMILY);
 inline const QString kMathFamily = QStringLiteral(LAB_MATH_FAMILY);
@@ -40,10 +41,14 @@ inline const QString kMathFamily = QStringLiteral(LAB_MATH_FAMILY);
 // Adds the carried faces to the application's fonts; stops the program if one cannot be read.
 void addCarriedFonts();
 
+// The families a language's words are set in: the Sans, then the faces the language carries for
+// the letters the Sans lacks.
+QStringList wordFamilies(const QString& language);
+
 QFont makeFont(const QString& family, qreal pixelSize, bool bold = false, bool italic = false);
 
-// Stops the program if the font's own face lacks a letter of the text, which Qt would otherwise
-// borrow from another face; `what` says whose text it is.
+// Stops the program if none of the font's families, each a carried face, has a letter of the
+// text, which Qt would otherwise borrow from another face; `what` says whose text it is.
 void requireLetters(const QFont& font, const QString& text, const QString& what);
 
 // The outline of the text with its baseline's start at the origin.

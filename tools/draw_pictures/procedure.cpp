@@ -116,7 +116,8 @@ QString procedureStyleSheet() {
 qreal drawParagraphs(QPainter& painter, qreal top, const QString& html, const QString& language) {
     using namespace procedure;
     QTextDocument document;
-    QFont body(kSansFamily);
+    QFont body;
+    body.setFamilies(wordFamilies(language));
     body.setPixelSize(kBodyPixelSize);
     document.setDefaultFont(body);
     document.setDocumentMargin(0);
@@ -165,7 +166,8 @@ QImage drawProcedure(const PictureWords& words, int scale) {
     painter.fillRect(kFrameLeft, kFrameBottom, kFrameRight - kFrameLeft + 1, 2, kPeach);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    QFont heading(kSansFamily);
+    QFont heading;
+    heading.setFamilies(wordFamilies(words.language));
     heading.setPixelSize(24);
     heading.setBold(true);
     heading.setItalic(true);

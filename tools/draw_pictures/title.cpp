@@ -30,7 +30,8 @@ QImage drawTitle(const PictureWords& words, const PictureWords& source, int scal
     };
     constexpr std::array<Band, 2> bands = {Band{5, 31}, Band{46, 67}};
 
-    const QFont font = makeFont(kSansFamily, 200, true);
+    QFont font = makeFont(kSansFamily, 200, true);
+    font.setFamilies(wordFamilies(words.language));
     std::vector<QPainterPath> paths;
     for (size_t i = 0; i < bands.size(); ++i) {
         const QString& text = words.titleLines[qsizetype(i)];
@@ -38,8 +39,15 @@ QImage drawTitle(const PictureWords& words, const PictureWords& source, int scal
         const QPainterPath big = textPath(text, font);
         const QRectF bounds = big.boundingRect();
         // Every language's line takes the letter size and the baseline of the source language's
-        // line, so that the letters of all languages are alike.
-        const QRectF sourceBounds = textPath(source.titleLines[qsizetype(i)], font).boundingRect();
+        // line, so that the letters of all languages are alike. Ideographs have no ascenders or
+        // descenders, and stand taller than the source's letters: a line of them fills the rows
+        // the source line's ink fills.
+        const QList<uint> characters = text.toUcs4();
+        const bool ideographs = std::all_of(characters.cbegin(), characters.cend(), [](uint c) {
+            return QChar::script(c) == QChar::Script_Han;
+        });
+        const QRectF sourceBounds =
+            ideographs ? bounds : textPath(source.titleLines[qsizetype(i)], font).boundingRect();
         const qreal shrink = (bands[i].inkBottom - bands[i].inkTop) / sourceBounds.height();
         // Condensed only if the line would not fit otherwise.
         const qreal squeeze = std::min(1.0, (kRightLimit - kLeft) / (bounds.width() * shrink));

@@ -48,6 +48,13 @@ module.exports = async function languageChecks({ browser, siteUrl, check }) {
       acceptLanguage: "uz-Cyrl-UZ,ja", language: "ru", title: "Измерение показателя преломления" },
     { name: "browser in Kazakh in Latin letters, then English", shot: "en-browser",
       acceptLanguage: "kk-Latn-KZ,en", language: "en", title: "Measuring the refractive index" },
+    { name: "?lang=zh_CN", shot: "zh_CN-address", url: "?lang=zh_CN", language: "zh_CN",
+      title: "测量折射率" },
+    { name: "browser in Chinese of the mainland", shot: "zh_CN-browser",
+      acceptLanguage: "zh-CN,zh,en", language: "zh_CN", title: "测量折射率" },
+    { name: "browser in Chinese of Taiwan, then English", shot: "zh_TW-fallback",
+      acceptLanguage: "zh-TW,zh-Hant,en", language: "en",
+      title: "Measuring the refractive index" },
   ];
   for (const { name, shot, url = "", acceptLanguage, language, title } of cases) {
     const { page, context } = await newPage(browser, { acceptLanguage });

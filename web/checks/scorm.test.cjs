@@ -523,6 +523,27 @@ describe("the record", { timeout: 5 * timeout }, () => {
       await context.close();
     }
   });
+
+  test("in a language whose code names a region, with the date as it writes it", async () => {
+    const { context, page } = await newPage();
+    try {
+      await page.goto(`${site}/lab/index.html?lang=zh_CN`);
+      const frame = page.mainFrame();
+      await labStarted(frame);
+      const place = await windowPlace(page, frame);
+      await click(page, place, "Button2");
+      await checkAnswer(page, place, frame);
+      await page.click("#open-record");
+      const shown = await page.$eval("#record", record => record.innerText);
+      const year = String(new Date().getFullYear());
+      for (const text of ["测量折射率", "日期和时间", `${year}年`, "实验条件", "测量数据",
+                          "错误！"])
+        assert.ok(shown.includes(text), `${JSON.stringify(text)} in ${JSON.stringify(shown)}`);
+      assert.deepEqual(await errorsIn(frame), []);
+    } finally {
+      await context.close();
+    }
+  });
 });
 
 // ---- the manifest ----
