@@ -19,6 +19,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -511,7 +512,15 @@ void LanguagesTest::everyTextFitsItsPlace() {
                  qPrintable(where(picture)));
 }
 
-void LanguagesTest::everyLetterIsWholeInItsControl_data() { addLanguageRows(); }
+void LanguagesTest::everyLetterIsWholeInItsControl_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("desktopHintsFully");
+    for (const char* code : kLanguages) {
+        QTest::newRow(code) << QString::fromLatin1(code) << false;
+        // As Windows hints, or a Linux desktop so set, rounding each letter's width.
+        QTest::addRow("%s, hinted fully", code) << QString::fromLatin1(code) << true;
+    }
+}
 
 // Every label, button and edit that shows a text draws each of its letters from the lab's own
 // fonts (those it carries for every language, then those of the window's language), and its ink
@@ -520,10 +529,18 @@ void LanguagesTest::everyLetterIsWholeInItsControl_data() { addLanguageRows(); }
 // its control. Not one row of ink may be lost above or below. At the sides the faint edge of a
 // slanted letter may lean out, as it does in the Russian layout, whose labels are as wide as
 // their text's advance; the strokes may not. The verdicts and the check button's second caption
-// too.
+// too. Whatever the desktop's hinting.
 void LanguagesTest::everyLetterIsWholeInItsControl() {
     QFETCH(QString, language);
+    QFETCH(bool, desktopHintsFully);
     QVERIFY(useLanguage(language));
+    const QFont desktopFont = QGuiApplication::font();
+    const auto restoreFont = qScopeGuard([&] { QGuiApplication::setFont(desktopFont); });
+    if (desktopHintsFully) {
+        QFont hintedFully = desktopFont;
+        hintedFully.setHintingPreference(QFont::PreferFullHinting);
+        QGuiApplication::setFont(hintedFully);
+    }
     TForm1 form;
     QStringList faults;
     const auto checkTexts = [&] {

@@ -186,6 +186,7 @@ void useCarriedFonts(QWidget& window) {
             continue;
         QFont font = widget->font();
         font.setFamilies(carriedFamilies(font.family()));
+        font.setHintingPreference(QFont::PreferVerticalHinting);
         widget->setFont(font);
     }
 }

@@ -47,5 +47,7 @@ void connectToPageHost(TForm1& form, PageHost& host);
 QStringList carriedFamilies(const QString& layoutFamily);
 
 // Gives the fonts a window's layout sets on it and its widgets the families the lab carries for
-// them, so that no font of the system's, nor a fallback, draws a letter of their texts.
+// them, so that no font of the system's, nor a fallback, draws a letter of their texts, hinted
+// only up and down: the layout is made for the letters' own widths, which a desktop's full
+// hinting (Windows', or a Linux desktop's so set) rounds wider until a label cuts its text off.
 void useCarriedFonts(QWidget& window);
