@@ -23,6 +23,7 @@ public:
     std::optional<Work> keptWork() const override { return kept; }
     void answerChecked(const CheckRecord& record) override { checks.append(record); }
     void labFinished() override { ++finished; }
+    void showWindowsToScreenReaders() override {}
 
     std::optional<Work> kept;
     QStringList providedLanguages;

@@ -9,14 +9,6 @@
 #include <QLocale>
 #include <vector>
 
-#ifdef Q_OS_WASM
-#include "app/web_accessibility.h"
-
-#include <QtPlugin>
-
-Q_IMPORT_PLUGIN(AccessibleMirrorBridge)
-#endif
-
 int main(int argc, char* argv[]) {
     // The window speaks the language the command line names, else the first of the user's
     // interface languages that the lab speaks (LANGUAGE and LANG on Linux, the display language
@@ -38,10 +30,7 @@ int main(int argc, char* argv[]) {
             continue;
         connectToPageHost(form, pageHost());
         const auto fittingFrame = showFitted(form);
-#ifdef Q_OS_WASM
-        // Qt gives the page's screen readers nothing of the window: the lab shows it to them.
-        const WebAccessibility pageAccessibility;
-#endif
+        pageHost().showWindowsToScreenReaders();
         return app.exec();
     }
 }

@@ -37,6 +37,9 @@ public:
     virtual void answerChecked(const CheckRecord& record) = 0;
     // The lab has ended: its window has closed.
     virtual void labFinished() = 0;
+    // Shows screen readers the application's windows, once they are shown, where the platform
+    // gives them nothing of those itself (a web page); a desktop's screen reader reads them there.
+    virtual void showWindowsToScreenReaders() = 0;
 };
 
 // The host the lab runs in: the build's own, unless another was put in its place.

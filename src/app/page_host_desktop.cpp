@@ -15,6 +15,7 @@ public:
     std::optional<Work> keptWork() const override { return std::nullopt; }
     void answerChecked(const CheckRecord&) override {}
     void labFinished() override {}
+    void showWindowsToScreenReaders() override {}
 };
 
 } // namespace

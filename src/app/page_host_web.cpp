@@ -5,14 +5,21 @@
 // translations and the pictures with words (those at twice the size only for screens that show
 // them), into the program's file system before it starts the program, and hands it the work it
 // kept as "--resume JSON". The page hears of each check and of the end by events on its window:
-// "labchecked", whose detail is the check's record (checkRecordJson), and "labfinished".
+// "labchecked", whose detail is the check's record (checkRecordJson), and "labfinished". Qt gives
+// the page's screen readers nothing of the window: the lab shows it to them (WebAccessibility),
+// from the accessibility events its bridge plugin hears.
 #include "app/page_host.h"
+#include "app/web_accessibility.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QResource>
+#include <QtPlugin>
 #include <emscripten/val.h>
 #include <string>
+
+Q_IMPORT_PLUGIN(AccessibleMirrorBridge)
 
 namespace {
 
@@ -49,6 +56,14 @@ public:
         tellThePage("labchecked", checkRecordJson(record));
     }
     void labFinished() override { tellThePage("labfinished"); }
+    void showWindowsToScreenReaders() override {
+        if (m_accessibility == nullptr)
+            m_accessibility = new WebAccessibility(QCoreApplication::instance());
+    }
+
+private:
+    // Goes with the application.
+    QPointer<WebAccessibility> m_accessibility;
 };
 
 } // namespace
