@@ -28,8 +28,24 @@ done
 echo "Installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-# Another package manager at work (an automatic update, say) is waited for, not failed on.
-apt_options=(-q -o DPkg::Lock::Timeout=600)
-"${sudo_cmd[@]}" apt-get "${apt_options[@]}" update
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get "${apt_options[@]}" install -y \
-    --no-install-recommends "${missing[@]}"
+# Another package manager at work (an automatic update, another of the lab's scripts) is waited
+# for, not failed on: DPkg::Lock::Timeout covers dpkg's own lock, and apt's locks on its lists
+# and its archive, which apt-get takes without waiting, are tried again until the same timeout.
+lock_timeout=600
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+apt_waiting() {
+    local waited=0 status
+    while true; do
+        status=0
+        "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q \
+            -o DPkg::Lock::Timeout=$lock_timeout "$@" 2>&1 | tee "$log" || status=$?
+        [ $status -eq 0 ] && return 0
+        grep -q 'Could not get lock' "$log" && [ $waited -lt $lock_timeout ] || return $status
+        echo "Waiting for another package manager to finish ($waited s so far)"
+        sleep 5
+        waited=$((waited + 5))
+    done
+}
+apt_waiting update
+apt_waiting install -y --no-install-recommends "${missing[@]}"
