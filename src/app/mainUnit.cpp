@@ -491,8 +491,28 @@ bool TForm1::filterWorksheetCommit(const WorksheetField& field, QInputMethodEven
     return true;
 }
 
+// A slider's edit takes any text, read with the window's decimal sign, but full-width digits and
+// separators go in as the plain ones they stand for, as if typed on a plain keyboard.
+bool TForm1::typePlainIntoSliderEdit(QLineEdit& edit, QEvent& event) {
+    if (event.type() == QEvent::InputMethod) {
+        auto& commit = static_cast<QInputMethodEvent&>(event);
+        const QString plain = plainText(commit.commitString());
+        if (plain != commit.commitString())
+            commit.setCommitString(plain, commit.replacementStart(), commit.replacementLength());
+        return false;
+    }
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    const QString plain = plainText(key.text());
+    if (plain == key.text() || !typedText(key.key(), key.modifiers(), key.text()))
+        return false;
+    edit.insert(plain);
+    return true;
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::InputMethod) {
+        if (SliderThumb* thumb = thumbShownIn(watched))
+            return typePlainIntoSliderEdit(*sliderOf(thumb).edit, *event);
         const WorksheetField* field = worksheetField(watched);
         return field != nullptr &&
                filterWorksheetCommit(*field, *static_cast<QInputMethodEvent*>(event));
@@ -509,7 +529,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (SliderThumb* thumb = thumbShownIn(watched))
-        return stepThumbByKey(thumb, key);
+        return stepThumbByKey(thumb, key) || typePlainIntoSliderEdit(*sliderOf(thumb).edit, *event);
     const WorksheetField* field = worksheetField(watched);
     return field != nullptr && filterWorksheetKeyPress(*field, key);
 }

@@ -101,6 +101,7 @@ private:
     void releaseThumb(SliderThumb* thumb);
     SliderThumb* thumbShownIn(const QObject* edit) const;
     bool stepThumbByKey(SliderThumb* thumb, const QKeyEvent& key);
+    bool typePlainIntoSliderEdit(QLineEdit& edit, QEvent& event);
 
     // A slider: its thumb and the thumb's mouse handlers, the edit that shows its value, the
     // range of the thumb's left edge, and the thumb's drag flag and anchor in the experiment
