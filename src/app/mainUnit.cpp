@@ -307,6 +307,17 @@ Work TForm1::shownWork() const {
             Ed_res->text()};
 }
 
+// The indices and the angle of the experiment as last drawn, which the check's answer was worked
+// out from: a text typed into a slider's edit counts only once a redraw has read it, and a
+// typed angle never moves alfa, which comes from the angle thumb.
+Work TForm1::checkedWork() const {
+    Work work = shownWork();
+    work.angle = valueText(Img_polz, Img_polz->x());
+    work.n1 = RecordedDecimal(m_state.n1, 2, m_decimalSign);
+    work.n2 = RecordedDecimal(m_state.n2, 2, m_decimalSign);
+    return work;
+}
+
 // What the verdict label is for, as a screen reader names it while it is empty.
 QString TForm1::verdictName() { return tr("Результат проверки"); }
 
@@ -319,7 +330,7 @@ CheckRecord TForm1::checkRecord(bool right) const {
         {"n21", Ed_res},  {"expected", Ed_otv},
     };
     CheckRecord record{
-        shownWork(), Ed_otv->text(), right, Lbl_otv->text(), QDateTime::currentDateTimeUtc(), {}};
+        checkedWork(), Ed_otv->text(), right, Lbl_otv->text(), QDateTime::currentDateTimeUtc(), {}};
     for (const auto& [key, widget] : named)
         record.labels.append({QString::fromLatin1(key), widget->accessibleName()});
     record.labels.append({QStringLiteral("verdict"), verdictName()});

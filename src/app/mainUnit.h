@@ -39,6 +39,9 @@ public:
 
     // The settings and the worksheet as the window shows them.
     Work shownWork() const;
+    // The same with the settings of the experiment as last drawn, which a check's answer comes
+    // from, in place of the slider edits' texts.
+    Work checkedWork() const;
     // Shows work recorded earlier: selects its side, moves each thumb to its setting (a setting
     // that is no number leaves its thumb where it is) and types its worksheet texts anew, through
     // the worksheet's entry rules, into the emptied fields.
