@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>В проекте использован  материал образовательных ресурсов</source>
-        <extracomment>Title page credit line, under the picture frame. Its right end stays 10 pixels from the window edge; it may grow leftwards.</extracomment>
+        <extracomment>Title page credit line, under the picture frame. Its right end stays 10 pixels from the window edge; it may grow leftwards. The two blanks after the third word are the layout&apos;s own; a translation writes one.</extracomment>
         <translation>У праекце выкарыстаны матэрыялы адукацыйных рэсурсаў</translation>
     </message>
     <message>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Проверить</source>
-        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The procedure page names it: use the same word there.</extracomment>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Сброс&quot; (clear), which clears the verdict. The procedure page names it: use the same word there.</extracomment>
         <translation>Праверыць</translation>
     </message>
     <message>

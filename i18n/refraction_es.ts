@@ -65,7 +65,7 @@ NOMBRE y -style NOMBRE.
     </message>
     <message>
         <source>В проекте использован  материал образовательных ресурсов</source>
-        <extracomment>Title page credit line, under the picture frame. Its right end stays 10 pixels from the window edge; it may grow leftwards.</extracomment>
+        <extracomment>Title page credit line, under the picture frame. Its right end stays 10 pixels from the window edge; it may grow leftwards. The two blanks after the third word are the layout&apos;s own; a translation writes one.</extracomment>
         <translation>El proyecto utiliza materiales de recursos educativos</translation>
     </message>
     <message>
@@ -162,7 +162,7 @@ refracción</translation>
     </message>
     <message>
         <source>Проверить</source>
-        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The procedure page names it: use the same word there.</extracomment>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Сброс&quot; (clear), which clears the verdict. The procedure page names it: use the same word there.</extracomment>
         <translation>Comprobar</translation>
     </message>
     <message>

@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>В проекте использован  материал образовательных ресурсов</source>
-        <extracomment>Title page credit line, under the picture frame. Its right end stays 10 pixels from the window edge; it may grow leftwards.</extracomment>
+        <extracomment>Title page credit line, under the picture frame. Its right end stays 10 pixels from the window edge; it may grow leftwards. The two blanks after the third word are the layout&apos;s own; a translation writes one.</extracomment>
         <translation>本项目使用了教育资源中的素材</translation>
     </message>
     <message>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>Проверить</source>
-        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The procedure page names it: use the same word there.</extracomment>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Сброс&quot; (clear), which clears the verdict. The procedure page names it: use the same word there.</extracomment>
         <translatorcomment>核对: the student compares the answer with the right one, as in 核对答案.</translatorcomment>
         <translation>核对</translation>
     </message>
