@@ -208,8 +208,8 @@ index</translation>
     <message>
         <source>Сброс</source>
         <extracomment>The check button after a check: a press clears the verdict and the shown answer, nothing else (the worksheet and the sliders stay). Use a word for clearing, not one for starting over.</extracomment>
-        <translatorcomment>Reset clears only the verdict and the answer shown; the worksheet and the sliders stay.</translatorcomment>
-        <translation>Reset</translation>
+        <translatorcomment>Clear, as a calculator&apos;s key: the press clears only the verdict and the answer shown; the worksheet and the sliders stay. Not Reset, which on a form restores every field to its first value (MDN, &lt;input type=&quot;reset&quot;&gt;: &quot;resets all inputs in the form to their initial values&quot;).</translatorcomment>
+        <translation>Clear</translation>
     </message>
 </context>
 <context>
