@@ -123,7 +123,8 @@ und -style NAME.
     <message>
         <source>Результат проверки</source>
         <extracomment>Screen readers&apos; name of the verdict label while it is empty.</extracomment>
-        <translation>Ergebnis der Prüfung</translation>
+        <translatorcomment>Prüfergebnis, the result of a check. Not Ergebnis der Prüfung: a Prüfung is first of all an examination (Duden, Prüfung, 3: ein geregeltes Verfahren, jemanden zu prüfen), so a pupil reads it as the mark of a test.</translatorcomment>
+        <translation>Prüfergebnis</translation>
     </message>
     <message>
         <source>Ползунок показателя преломления n1</source>
@@ -249,7 +250,8 @@ und -style NAME.
     <message>
         <source>Лабораторная работа остановилась из-за ошибки.</source>
         <extracomment>Instead of the window after the program stopped on an error, above the link &quot;Начать заново&quot;.</extracomment>
-        <translation>Der Versuch wurde wegen eines Fehlers angehalten.</translation>
+        <translatorcomment>Abgebrochen: the lab has stopped for good and must be started again. Angehalten would say it is paused and may go on (as a Unterbrechung, Wiktionary: kurzzeitige Aussetzung einer Handlung, um diese später wieder aufzunehmen).</translatorcomment>
+        <translation>Der Versuch wurde wegen eines Fehlers abgebrochen.</translation>
     </message>
     <message>
         <source>Не удалось загрузить лабораторную работу.</source>
