@@ -108,7 +108,8 @@ e -style NOME.
     <message>
         <source>Ползунок угла падения</source>
         <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the word the procedure page uses for the sliders.</extracomment>
-        <translation>Cursor do ângulo de incidência</translation>
+        <translatorcomment>Controle deslizante, Brazil&apos;s word for a slider (Microsoft&apos;s Brazilian documentation, CSliderCtrl: um controle deslizante; Android&apos;s, Slider: Controle deslizante), as on the procedure page; cursor is the mouse pointer in Brazil.</translatorcomment>
+        <translation>Controle deslizante do ângulo de incidência</translation>
     </message>
     <message>
         <source>Угол падения, градусы</source>
@@ -127,11 +128,11 @@ e -style NOME.
     </message>
     <message>
         <source>Ползунок показателя преломления n1</source>
-        <translation>Cursor do índice de refração n1</translation>
+        <translation>Controle deslizante do índice de refração n1</translation>
     </message>
     <message>
         <source>Ползунок показателя преломления n2</source>
-        <translation>Cursor do índice de refração n2</translation>
+        <translation>Controle deslizante do índice de refração n2</translation>
     </message>
     <message>
         <source>угол падения</source>
@@ -169,12 +170,13 @@ refração</translation>
     <message>
         <source>Падающий луч слева</source>
         <extracomment>Screen readers&apos; name of the radio button: the light falls from the left.</extracomment>
-        <translation>Raio incidente da esquerda</translation>
+        <translatorcomment>Vindo da esquerda: the ray comes from the left; Raio incidente da esquerda would be the left one of several incident rays.</translatorcomment>
+        <translation>Raio incidente vindo da esquerda</translation>
     </message>
     <message>
         <source>Падающий луч справа</source>
         <extracomment>Screen readers&apos; name of the radio button: the light falls from the right.</extracomment>
-        <translation>Raio incidente da direita</translation>
+        <translation>Raio incidente vindo da direita</translation>
     </message>
     <message>
         <source>Показатель преломления верхней среды n1</source>
