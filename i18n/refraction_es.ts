@@ -250,7 +250,8 @@ refracción</translation>
     <message>
         <source>Лабораторная работа остановилась из-за ошибки.</source>
         <extracomment>Instead of the window after the program stopped on an error, above the link &quot;Начать заново&quot;.</extracomment>
-        <translation>La práctica se detuvo por un error.</translation>
+        <translatorcomment>Se ha detenido, the perfect of something that has just happened, as Spain uses it (Wikilengua, Pretérito perfecto de indicativo: un hecho que se acaba de verificar en el momento en que hablamos), like La práctica ha terminado.</translatorcomment>
+        <translation>La práctica se ha detenido por un error.</translation>
     </message>
     <message>
         <source>Не удалось загрузить лабораторную работу.</source>
