@@ -250,7 +250,8 @@ Qt бағдарламаларының жалпы параметрлерін де
     <message>
         <source>Лабораторная работа остановилась из-за ошибки.</source>
         <extracomment>Instead of the window after the program stopped on an error, above the link &quot;Начать заново&quot;.</extracomment>
-        <translation>Зертханалық жұмыс қатеге байланысты тоқтады.</translation>
+        <translatorcomment>Салдарынан: because of, for a bad outcome, as Firefox&apos;s Kazakh texts say of a video that stopped (videocontrols.ftl: белгісіз қате салдарынан үзілді); байланысты means in connection with, depending on.</translatorcomment>
+        <translation>Зертханалық жұмыс қате салдарынан тоқтады.</translation>
     </message>
     <message>
         <source>Не удалось загрузить лабораторную работу.</source>
