@@ -55,7 +55,8 @@ va -style NOM.
     <message>
         <source>Ход работы</source>
         <extracomment>Button and title of the page with the written procedure of the lab work. The buttons are narrow: about 110 pixels of text.</extracomment>
-        <translation>Ish tartibi</translation>
+        <translatorcomment>Bajarish tartibi, the heading of the procedure page too: Uzbek lab manuals head it Ishni bajarish tartibi, which is too long for the button (138 of about 110 pixels), and Ish tartibi reads as a work schedule or rules (ichki ish tartibi).</translatorcomment>
+        <translation>Bajarish tartibi</translation>
     </message>
     <message>
         <source>Лабораторная работа</source>
