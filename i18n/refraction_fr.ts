@@ -67,7 +67,8 @@ Comprend aussi les options communes aux programmes Qt, par exemple
     <message>
         <source>В проекте использован  материал образовательных ресурсов</source>
         <extracomment>Title page credit line, under the picture frame. Its right end stays 10 pixels from the window edge; it may grow leftwards. The two blanks after the third word are the layout&apos;s own; a translation writes one.</extracomment>
-        <translation>Le projet utilise des documents de ressources éducatives</translation>
+        <translatorcomment>Ressources pédagogiques, as French schools name teaching material (Éduscol); issus de rather than a chain of de.</translatorcomment>
+        <translation>Ce projet utilise des documents issus de ressources pédagogiques</translation>
     </message>
     <message>
         <source>Экспериментальное измерение показателя преломления</source>
@@ -92,7 +93,8 @@ Comprend aussi les options communes aux programmes Qt, par exemple
     <message>
         <source>Заставка</source>
         <extracomment>Button that shows the title page.</extracomment>
-        <translation>Page de titre</translation>
+        <translatorcomment>Accueil, the opening screen a program comes back to. Not Page de titre, the page of a book that bears its title, author and publisher (BnF, « La page de titre, porte d’entrée du livre »).</translatorcomment>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Закрыть</source>
