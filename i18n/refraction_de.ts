@@ -298,5 +298,10 @@ und -style NAME.
         <extracomment>The record&apos;s button that closes it and goes back to the lab&apos;s window.</extracomment>
         <translation>Zurück zum Versuch</translation>
     </message>
+    <message>
+        <source>Для лабораторной работы в браузере должен быть включён JavaScript.</source>
+        <extracomment>Instead of the lab in a browser that runs no JavaScript. The page then cannot tell which language to speak and shows this text in every language, each in a line of its own.</extracomment>
+        <translation>Für den Versuch muss im Browser JavaScript eingeschaltet sein.</translation>
+    </message>
 </context>
 </TS>

@@ -298,5 +298,10 @@ index</translation>
         <extracomment>The record&apos;s button that closes it and goes back to the lab&apos;s window.</extracomment>
         <translation>Back to the practical</translation>
     </message>
+    <message>
+        <source>Для лабораторной работы в браузере должен быть включён JavaScript.</source>
+        <extracomment>Instead of the lab in a browser that runs no JavaScript. The page then cannot tell which language to speak and shows this text in every language, each in a line of its own.</extracomment>
+        <translation>The practical needs JavaScript to be enabled in the browser.</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,11 @@ inline constexpr PageText kPageTexts[] = {
     //: The page's title, in the browser's tab and window title and for bookmarks: the lab's name,
     //: as on its title page.
     {"title", QT_TRANSLATE_NOOP("WebPage", "Измерение показателя преломления")},
+    //: Instead of the lab in a browser that runs no JavaScript. The page then cannot tell which
+    //: language to speak and shows this text in every language, each in a line of its own.
+    {"noscript",
+     QT_TRANSLATE_NOOP("WebPage",
+                       "Для лабораторной работы в браузере должен быть включён JavaScript.")},
     //: Over the window's place while the program is being downloaded, above a progress bar.
     {"loading", QT_TRANSLATE_NOOP("WebPage", "Загрузка лабораторной работы…")},
     //: Replaces the text above once the program is downloaded and starts, which takes a few
