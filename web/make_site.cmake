@@ -10,7 +10,7 @@
 # SCORM 1.2 package too, SCORM_ZIP, with the manifest's APP_ID and VERSION.
 #
 # The program's files are named after a digest of their contents (NAME-DIGEST.js and .wasm), so
-# that a server and a browser may keep them as long as they like; the page, its manifest and
+# that a server and a browser may keep them as long as they like; the page, its manifests and
 # its service worker keep their names. The service worker's version is a digest of every file of
 # the site. Beside the program's files lie copies compressed with gzip and brotli, for servers
 # that send them to browsers accepting them.
@@ -84,8 +84,24 @@ foreach(index RANGE ${last_language})
     string(REPLACE "_" "-" tag "${code}")
     string(APPEND LAB_WEB_NOSCRIPT "  <p lang=\"${tag}\">${text}</p>\n")
 endforeach()
+# A manifest for each language, manifest-CODE.webmanifest, naming the page installed as an app in
+# that language; the page links to its language's. They differ in their names and language
+# alone, so that whichever the page was installed from, it is the one app.
+foreach(index RANGE ${last_language})
+    string(JSON code GET "${shared_values}" languages ${index} code)
+    string(JSON LAB_WEB_APP_NAME GET "${page_texts}" ${code} title)
+    string(JSON LAB_WEB_APP_SHORT_NAME GET "${page_texts}" ${code} shortName)
+    foreach(name LAB_WEB_APP_NAME LAB_WEB_APP_SHORT_NAME)
+        string(REPLACE "\\" "\\\\" ${name} "${${name}}")
+        string(REPLACE "\"" "\\\"" ${name} "${${name}}")
+    endforeach()
+    string(REPLACE "_" "-" LAB_WEB_APP_LANGUAGE_TAG "${code}")
+    configure_file(${SOURCE_DIR}/manifest.webmanifest.in ${staging}/manifest-${code}.webmanifest
+        @ONLY)
+endforeach()
+set(LAB_WEB_SOURCE_MANIFEST manifest-${source_language}.webmanifest)
 # The page's scripts and style beside it: its report to a learning platform and its record.
-foreach(file manifest.webmanifest scorm.js record.js record.css)
+foreach(file scorm.js record.js record.css)
     file(COPY_FILE ${SOURCE_DIR}/${file} ${staging}/${file})
 endforeach()
 string(REPLACE "|" ";" icons "${ICONS}")

@@ -13,8 +13,11 @@ struct PageText {
 
 inline constexpr PageText kPageTexts[] = {
     //: The page's title, in the browser's tab and window title and for bookmarks: the lab's name,
-    //: as on its title page.
+    //: as on its title page; also the name of the page installed as an app.
     {"title", QT_TRANSLATE_NOOP("WebPage", "Измерение показателя преломления")},
+    //: The name under the icon of the page installed as an app, where the title above is too
+    //: long: one word of at most 12 letters.
+    {"shortName", QT_TRANSLATE_NOOP("WebPage", "Преломление")},
     //: Instead of the lab in a browser that runs no JavaScript. The page then cannot tell which
     //: language to speak and shows this text in every language, each in a line of its own.
     {"noscript",
