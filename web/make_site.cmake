@@ -165,7 +165,10 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip -- ${zipp
 
 # The site as a SCORM 1.2 package for learning platforms: its files with imsmanifest.xml at the
 # zip's root, which lists them. A platform serves the files as they are, so the compressed
-# copies stay out.
+# copies stay out. The package SCORM_ZIP is titled in the source language and speaks the
+# browser's; beside it, one for each language, SCORM_ZIP's name with "-CODE", is titled in that
+# language and starts the lab in it, so that a school's platform lists the activity in the
+# language its teacher chose.
 if(NOT DEFINED SCORM_ZIP)
     return()
 endif()
@@ -188,9 +191,27 @@ foreach(file IN LISTS package_files)
 endforeach()
 set(LAB_APP_ID ${APP_ID})
 set(LAB_VERSION ${VERSION})
-configure_file(${SOURCE_DIR}/imsmanifest.xml.in ${package}/imsmanifest.xml @ONLY)
-file(GLOB packaged LIST_DIRECTORIES true RELATIVE ${package} ${package}/*)
-file(REMOVE ${SCORM_ZIP})
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${SCORM_ZIP} --format=zip -- ${packaged}
-    WORKING_DIRECTORY ${package} COMMAND_ERROR_IS_FATAL ANY)
+# lab_write_package(ZIP TITLE PARAMETERS): the package as ZIP, its activity titled TITLE and
+# started with PARAMETERS after the page's address, or with none where that is empty.
+function(lab_write_package zip title parameters)
+    string(REPLACE "&" "&amp;" title "${title}")
+    string(REPLACE "<" "&lt;" LAB_SCORM_TITLE "${title}")
+    set(LAB_SCORM_ITEM_PARAMETERS "")
+    if(parameters)
+        set(LAB_SCORM_ITEM_PARAMETERS " parameters=\"${parameters}\"")
+    endif()
+    configure_file(${SOURCE_DIR}/imsmanifest.xml.in ${package}/imsmanifest.xml @ONLY)
+    file(GLOB packaged LIST_DIRECTORIES true RELATIVE ${package} ${package}/*)
+    file(REMOVE ${zip})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip -- ${packaged}
+        WORKING_DIRECTORY ${package} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+string(JSON title GET "${page_texts}" ${source_language} title)
+lab_write_package(${SCORM_ZIP} "${title}" "")
+string(REGEX REPLACE "\\.zip$" "" package_stem ${SCORM_ZIP})
+foreach(index RANGE ${last_language})
+    string(JSON code GET "${shared_values}" languages ${index} code)
+    string(JSON title GET "${page_texts}" ${code} title)
+    lab_write_package(${package_stem}-${code}.zip "${title}" "?lang=${code}")
+endforeach()
 file(REMOVE_RECURSE ${package})
