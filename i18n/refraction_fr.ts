@@ -275,11 +275,6 @@ réfraction</translation>
         <translation>Résultat</translation>
     </message>
     <message>
-        <source>Дата и время</source>
-        <extracomment>In the record, before the date and time of the last check.</extracomment>
-        <translation>Date et heure</translation>
-    </message>
-    <message>
         <source>Условия опыта</source>
         <extracomment>The record&apos;s heading over the experiment&apos;s settings: the side the light falls from, the angle and the two refractive indices.</extracomment>
         <translation>Conditions de l’expérience</translation>
@@ -308,6 +303,12 @@ réfraction</translation>
         <source>Преломление</source>
         <extracomment>The name under the icon of the page installed as an app, where the title above is too long: one word of at most 12 letters.</extracomment>
         <translation>Réfraction</translation>
+    </message>
+    <message>
+        <source>Дата и время: %1</source>
+        <extracomment>In the record, the date and time of the last check, %1, after their label. Punctuate the label as the language does: a no-break space before the colon in French, the full-width colon and no space after it in Chinese.</extracomment>
+        <translatorcomment>French typography: a no-break space before the colon.</translatorcomment>
+        <translation>Date et heure&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

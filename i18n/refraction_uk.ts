@@ -272,11 +272,6 @@
         <translation>Результат</translation>
     </message>
     <message>
-        <source>Дата и время</source>
-        <extracomment>In the record, before the date and time of the last check.</extracomment>
-        <translation>Дата і час</translation>
-    </message>
-    <message>
         <source>Условия опыта</source>
         <extracomment>The record&apos;s heading over the experiment&apos;s settings: the side the light falls from, the angle and the two refractive indices.</extracomment>
         <translation>Умови досліду</translation>
@@ -305,6 +300,11 @@
         <source>Преломление</source>
         <extracomment>The name under the icon of the page installed as an app, where the title above is too long: one word of at most 12 letters.</extracomment>
         <translation>Заломлення</translation>
+    </message>
+    <message>
+        <source>Дата и время: %1</source>
+        <extracomment>In the record, the date and time of the last check, %1, after their label. Punctuate the label as the language does: a no-break space before the colon in French, the full-width colon and no space after it in Chinese.</extracomment>
+        <translation>Дата і час: %1</translation>
     </message>
 </context>
 </TS>

@@ -47,8 +47,10 @@ inline constexpr PageText kPageTexts[] = {
     //: The button below the window, shown after the first check, that opens the record of the
     //: student's work to print or save; also the record's subheading.
     {"result", QT_TRANSLATE_NOOP("WebPage", "Результат")},
-    //: In the record, before the date and time of the last check.
-    {"time", QT_TRANSLATE_NOOP("WebPage", "Дата и время")},
+    //: In the record, the date and time of the last check, %1, after their label. Punctuate
+    //: the label as the language does: a no-break space before the colon in French, the
+    //: full-width colon and no space after it in Chinese.
+    {"time", QT_TRANSLATE_NOOP("WebPage", "Дата и время: %1")},
     //: The record's heading over the experiment's settings: the side the light falls from, the
     //: angle and the two refractive indices.
     {"settings", QT_TRANSLATE_NOOP("WebPage", "Условия опыта")},

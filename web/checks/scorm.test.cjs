@@ -536,7 +536,8 @@ describe("the record", { timeout: 5 * timeout }, () => {
       await page.click("#open-record");
       const shown = await page.$eval("#record", record => record.innerText);
       const year = String(new Date().getFullYear());
-      for (const text of ["测量折射率", "日期和时间", `${year}年`, "实验条件", "测量数据",
+      // The date after its label's full-width colon, with no space between.
+      for (const text of ["测量折射率", `日期和时间：${year}年`, "实验条件", "测量数据",
                           "错误！"])
         assert.ok(shown.includes(text), `${JSON.stringify(text)} in ${JSON.stringify(shown)}`);
       assert.deepEqual(await errorsIn(frame), []);
