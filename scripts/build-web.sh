@@ -281,5 +281,6 @@ fi
 
 say "Done: the page is in $site (scripts/run-web.sh serves it), zipped in $build/refraction-lab-web.zip"
 echo "The SCORM 1.2 package for learning platforms: $scorm_package" \
-    "($(du -k "$scorm_package" | cut -f1) KB); what a platform holds after the checks' work:" \
+    "($(du -k "$scorm_package" | cut -f1) KB), and beside it one titled in each language," \
+    "${scorm_package%.zip}-CODE.zip; what a platform holds after the checks' work:" \
     "$build/scorm-data-model.json; the record as printed: $build/record.pdf"

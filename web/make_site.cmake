@@ -10,7 +10,7 @@
 # SCORM 1.2 package too, SCORM_ZIP, with the manifest's APP_ID and VERSION.
 #
 # The program's files are named after a digest of their contents (NAME-DIGEST.js and .wasm), so
-# that a server and a browser may keep them as long as they like; the page, its manifest and
+# that a server and a browser may keep them as long as they like; the page, its manifests and
 # its service worker keep their names. The service worker's version is a digest of every file of
 # the site. Beside the program's files lie copies compressed with gzip and brotli, for servers
 # that send them to browsers accepting them.
@@ -69,8 +69,39 @@ foreach(key IN ITEMS title loading)
     string(TOUPPER ${key} name)
     set(LAB_WEB_SOURCE_${name} "${text}")
 endforeach()
+# Without JavaScript the page cannot choose a language: it says so in each one that has its own
+# words for it, the source language first.
+set(LAB_WEB_NOSCRIPT "")
+string(JSON source_noscript GET "${page_texts}" ${source_language} noscript)
+foreach(index RANGE ${last_language})
+    string(JSON code GET "${shared_values}" languages ${index} code)
+    string(JSON text GET "${page_texts}" ${code} noscript)
+    if(NOT code STREQUAL source_language AND text STREQUAL source_noscript)
+        continue()
+    endif()
+    string(REPLACE "&" "&amp;" text "${text}")
+    string(REPLACE "<" "&lt;" text "${text}")
+    string(REPLACE "_" "-" tag "${code}")
+    string(APPEND LAB_WEB_NOSCRIPT "  <p lang=\"${tag}\">${text}</p>\n")
+endforeach()
+# A manifest for each language, manifest-CODE.webmanifest, naming the page installed as an app in
+# that language; the page links to its language's. They differ in their names and language
+# alone, so that whichever the page was installed from, it is the one app.
+foreach(index RANGE ${last_language})
+    string(JSON code GET "${shared_values}" languages ${index} code)
+    string(JSON LAB_WEB_APP_NAME GET "${page_texts}" ${code} title)
+    string(JSON LAB_WEB_APP_SHORT_NAME GET "${page_texts}" ${code} shortName)
+    foreach(name LAB_WEB_APP_NAME LAB_WEB_APP_SHORT_NAME)
+        string(REPLACE "\\" "\\\\" ${name} "${${name}}")
+        string(REPLACE "\"" "\\\"" ${name} "${${name}}")
+    endforeach()
+    string(REPLACE "_" "-" LAB_WEB_APP_LANGUAGE_TAG "${code}")
+    configure_file(${SOURCE_DIR}/manifest.webmanifest.in ${staging}/manifest-${code}.webmanifest
+        @ONLY)
+endforeach()
+set(LAB_WEB_SOURCE_MANIFEST manifest-${source_language}.webmanifest)
 # The page's scripts and style beside it: its report to a learning platform and its record.
-foreach(file manifest.webmanifest scorm.js record.js record.css)
+foreach(file scorm.js record.js record.css)
     file(COPY_FILE ${SOURCE_DIR}/${file} ${staging}/${file})
 endforeach()
 string(REPLACE "|" ";" icons "${ICONS}")
@@ -134,7 +165,10 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip -- ${zipp
 
 # The site as a SCORM 1.2 package for learning platforms: its files with imsmanifest.xml at the
 # zip's root, which lists them. A platform serves the files as they are, so the compressed
-# copies stay out.
+# copies stay out. The package SCORM_ZIP is titled in the source language and speaks the
+# browser's; beside it, one for each language, SCORM_ZIP's name with "-CODE", is titled in that
+# language and starts the lab in it, so that a school's platform lists the activity in the
+# language its teacher chose.
 if(NOT DEFINED SCORM_ZIP)
     return()
 endif()
@@ -157,9 +191,27 @@ foreach(file IN LISTS package_files)
 endforeach()
 set(LAB_APP_ID ${APP_ID})
 set(LAB_VERSION ${VERSION})
-configure_file(${SOURCE_DIR}/imsmanifest.xml.in ${package}/imsmanifest.xml @ONLY)
-file(GLOB packaged LIST_DIRECTORIES true RELATIVE ${package} ${package}/*)
-file(REMOVE ${SCORM_ZIP})
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${SCORM_ZIP} --format=zip -- ${packaged}
-    WORKING_DIRECTORY ${package} COMMAND_ERROR_IS_FATAL ANY)
+# lab_write_package(ZIP TITLE PARAMETERS): the package as ZIP, its activity titled TITLE and
+# started with PARAMETERS after the page's address, or with none where that is empty.
+function(lab_write_package zip title parameters)
+    string(REPLACE "&" "&amp;" title "${title}")
+    string(REPLACE "<" "&lt;" LAB_SCORM_TITLE "${title}")
+    set(LAB_SCORM_ITEM_PARAMETERS "")
+    if(parameters)
+        set(LAB_SCORM_ITEM_PARAMETERS " parameters=\"${parameters}\"")
+    endif()
+    configure_file(${SOURCE_DIR}/imsmanifest.xml.in ${package}/imsmanifest.xml @ONLY)
+    file(GLOB packaged LIST_DIRECTORIES true RELATIVE ${package} ${package}/*)
+    file(REMOVE ${zip})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip -- ${packaged}
+        WORKING_DIRECTORY ${package} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+string(JSON title GET "${page_texts}" ${source_language} title)
+lab_write_package(${SCORM_ZIP} "${title}" "")
+string(REGEX REPLACE "\\.zip$" "" package_stem ${SCORM_ZIP})
+foreach(index RANGE ${last_language})
+    string(JSON code GET "${shared_values}" languages ${index} code)
+    string(JSON title GET "${page_texts}" ${code} title)
+    lab_write_package(${package_stem}-${code}.zip "${title}" "?lang=${code}")
+endforeach()
 file(REMOVE_RECURSE ${package})

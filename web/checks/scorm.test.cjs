@@ -536,7 +536,8 @@ describe("the record", { timeout: 5 * timeout }, () => {
       await page.click("#open-record");
       const shown = await page.$eval("#record", record => record.innerText);
       const year = String(new Date().getFullYear());
-      for (const text of ["测量折射率", "日期和时间", `${year}年`, "实验条件", "测量数据",
+      // The date after its label's full-width colon, with no space between.
+      for (const text of ["测量折射率", `日期和时间：${year}年`, "实验条件", "测量数据",
                           "错误！"])
         assert.ok(shown.includes(text), `${JSON.stringify(text)} in ${JSON.stringify(shown)}`);
       assert.deepEqual(await errorsIn(frame), []);
@@ -636,6 +637,31 @@ describe("the package", () => {
     assert.equal(xpath(manifest, `${root}//${any("organization")}/${any("title")}`),
       "Измерение показателя преломления");
     assert.equal(xpath(manifest, `${root}//${any("resource")}/@href`), "index.html");
+    // It starts the lab in the browser's language.
+    assert.equal(xpath(manifest, `${root}//${any("item")}/@parameters`), "");
+  });
+
+  // Beside the package lies one for each language, titled in it and starting the lab in it: the
+  // languages and their titles are those of the site's app manifests.
+  const languagePackages = packageFiles.map(name => /^manifest-(\w+)\.webmanifest$/.exec(name))
+    .filter(Boolean).map(([name, code]) => ({ code, title: JSON.parse(
+      fs.readFileSync(path.join(unpacked, name), "utf8")).name }));
+  test("each language's package is titled in it and starts the lab in it", () => {
+    assert.ok(languagePackages.length > 1);
+    for (const { code, title } of languagePackages) {
+      const folder = path.join(scratch, `package-${code}`);
+      childProcess.execFileSync("python3", ["-m", "zipfile", "-e",
+        settings.package.replace(/\.zip$/, `-${code}.zip`), folder]);
+      const manifest = path.join(folder, "imsmanifest.xml");
+      assert.equal(schemaErrors(manifest), "", code);
+      assert.deepEqual(manifestProblems(manifest, filesIn(folder)), [], code);
+      const organization = `/${any("manifest")}//${any("organization")}`;
+      assert.equal(xpath(manifest, `${organization}/${any("title")}`), title, code);
+      assert.equal(xpath(manifest, `${organization}/${any("item")}/${any("title")}`), title, code);
+      assert.equal(xpath(manifest, `${organization}/${any("item")}/@parameters`),
+        `?lang=${code}`);
+      fs.rmSync(folder, { recursive: true });
+    }
   });
 
   test("a broken manifest fails both checks", () => {
