@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/web_accessibility.h"
+#include "app/platform/web_accessibility.h"
 
 #include <emscripten/bind.h>
 #include <string>

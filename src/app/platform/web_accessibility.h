@@ -10,7 +10,7 @@
 // them go on to the canvas, where Qt takes them as it does without the elements.
 #pragma once
 
-#include "app/widgets/accessible_mirror.h"
+#include "app/platform/accessible_mirror.h"
 
 #include <QHash>
 #include <QObject>
