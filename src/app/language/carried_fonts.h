@@ -10,9 +10,9 @@
 
 class QWidget;
 
-// From now on takes the fonts that `language` (a code of kLanguages) carries after the lab's own:
-// in the windows made from now on, and at once in Qt's own texts (the error box, the edits'
-// menus), whose face the desktop's may lack the language's letters.
+// From now on the lab's own fonts are followed by those that `language` (a code of kLanguages)
+// carries: in the windows made from now on, and at once in Qt's own texts (the error box, the
+// edits' menus), since the desktop's face may lack the language's letters.
 void carryFontsFor(const QString& language);
 
 // The families the lab draws a text in that a layout sets in `layoutFamily`: the carried font
