@@ -57,6 +57,8 @@ private slots:
     void functions();
     void checkedDivision_data();
     void checkedDivision();
+    void checkedArcsine_data();
+    void checkedArcsine();
 };
 
 void ExtendedTest::operations_data() {
@@ -363,6 +365,33 @@ void ExtendedTest::checkedDivision() {
         QVERIFY_THROWS_EXCEPTION(OverflowError, checked::divide(x, y));
     else
         QCOMPARE(textOf(checked::divide(x, y)), result);
+}
+
+void ExtendedTest::checkedArcsine_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("result"); // empty: the invalid operation
+
+    // clang-format off
+    QTest::newRow("1")                 << "3fff.8000000000000000" << "3fff.c90fdaa22168c235";
+    QTest::newRow("-1")                << "bfff.8000000000000000" << "bfff.c90fdaa22168c235";
+    QTest::newRow("-0")                << "8000.0000000000000000" << "8000.0000000000000000";
+    QTest::newRow("just above 1")      << "3fff.8000000000000001" << "";
+    QTest::newRow("just below -1")     << "bfff.8000000000000001" << "";
+    QTest::newRow("-2")                << "c000.8000000000000000" << "";
+    QTest::newRow("-infinity")         << "ffff.8000000000000000" << "";
+    QTest::newRow("NaN")               << "7fff.c000000000000000" << "";
+    // clang-format on
+}
+
+// Outside [-1, 1], by as little as one unit in the last place, the arcsine is the program's
+// invalid operation, not a NaN.
+void ExtendedTest::checkedArcsine() {
+    QFETCH(QString, argument);
+    QFETCH(QString, result);
+    if (result.isEmpty())
+        QVERIFY_THROWS_EXCEPTION(InvalidOperationError, checked::arcsin(valueOf(argument)));
+    else
+        QCOMPARE(textOf(checked::arcsin(valueOf(argument))), result);
 }
 
 QTEST_APPLESS_MAIN(ExtendedTest)
