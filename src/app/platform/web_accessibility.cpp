@@ -37,7 +37,7 @@ void updateProperty(val element, const char* name, const std::string& value) {
 std::string pixels(int value) { return std::to_string(value) + "px"; }
 
 // Numbers as the page's attributes write them, with a point.
-std::string number(double value) { return QString::number(value, 'g', 12).toStdString(); }
+std::string numberText(double value) { return QString::number(value, 'g', 12).toStdString(); }
 
 // The keyboard a touch device shows for a field with these hints, as for the window's editors.
 std::string inputModeFor(Qt::InputMethodHints hints) {
@@ -232,10 +232,10 @@ void WebAccessibility::write(val element, const MirrorNode& node, const MirrorNo
         break;
     case MirrorRole::Slider:
         setElementAttribute(element, "aria-label", name);
-        setElementAttribute(element, "min", number(node.minimum));
-        setElementAttribute(element, "max", number(node.maximum));
-        setElementAttribute(element, "step", number(node.step));
-        updateProperty(element, "value", number(node.current));
+        setElementAttribute(element, "min", numberText(node.minimum));
+        setElementAttribute(element, "max", numberText(node.maximum));
+        setElementAttribute(element, "step", numberText(node.step));
+        updateProperty(element, "value", numberText(node.current));
         setElementAttribute(element, "aria-valuetext", node.value.toStdString());
         break;
     case MirrorRole::TextField:
