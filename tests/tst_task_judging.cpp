@@ -30,8 +30,8 @@ DrawnExperiment experiment(double degrees, double n1, double n2) {
     return {angleLeft(degrees), n1, n2};
 }
 
-// The unknown lower medium at 1,735 under air: n21 as drawn is 1,73, and at 40° the diagram's
-// angle of refraction is 21,81°.
+// The unknown lower medium at 1,735 under air: n21 as drawn is 1,74 (1,735 is a little above the
+// tie as a double), and at 40° the diagram's angle of refraction is 21,68°.
 const DrawnExperiment kGlass = experiment(40, 1.0, 1.735);
 // The same medium above air: n21 is 0,58, the limiting angle 35°; at 20° β is 36,14°.
 const DrawnExperiment kGlassAbove = experiment(20, 1.735, 1.0);
@@ -96,7 +96,7 @@ void TaskJudgingTest::judgesTheWorksheet_data() {
     row("the sine of the angle as set", kGlass, {"40,4", "22", "0,643", "0,375", "1,71"}, wrong(F::SinAlpha, Fault::NotDerived));
     row("the cosine for the sine",      kGlass, {"40", "22", "0,643", "0,927", "0,69"}, wrong(F::SinBeta, Fault::NotDerived));
     row("n21 from the typed sines",     kGlass, {"40", "22", "0,64", "0,37", "1,73"}, right());
-    row("n21 from the true value",      kGlass, {"40", "22", "0,643", "0,375", "1,73"}, wrong(F::N21, Fault::NotDerived));
+    row("n21 from the true value",      kGlass, {"40", "22", "0,643", "0,375", "1,74"}, wrong(F::N21, Fault::NotDerived));
     row("n21 upside down",              kGlass, {"40", "22", "0,643", "0,375", "0,58"}, wrong(F::N21, Fault::NotDerived));
     row("n21 empty",                    kGlass, {"40", "22", "0,643", "0,375", ""}, wrong(F::N21, Fault::Unreadable));
     row("the sines' slack piled up",    kGlass, {"40", "19,4", "0,65", "0,32", "2,04"}, wrong(F::N21, Fault::BeyondPrecision));
