@@ -7,6 +7,7 @@
 #include "shell/command_line.h"
 #include "shell/language_choice.h"
 #include "worksheet/task.h"
+#include "worksheet/task_progress.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -358,30 +359,48 @@ void CommandLineTest::startsInATask_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<bool>("inTask");
     QTest::addColumn<QString>("student");
-    QTest::newRow("no task") << QStringList{} << false << "";
-    QTest::newRow("a task") << QStringList{"--task", "Y6Y-6XM-RE4"} << true << "";
-    QTest::newRow("a task as typed") << QStringList{"--task=у6у 6хм rе4"} << true << "";
+    QTest::addColumn<bool>("kept"); // the progress handed back is taken
+    QTest::newRow("no task") << QStringList{} << false << "" << false;
+    QTest::newRow("a task") << QStringList{"--task", "Y6Y-6XM-RE4"} << true << "" << false;
+    QTest::newRow("a task as typed") << QStringList{"--task=у6у 6хм rе4"} << true << "" << false;
     QTest::newRow("a task and a student")
         << QStringList{"--task", "Y6Y-6XM-RE4", "--student", "  Иванов  Иван "} << true
-        << "иванов иван";
+        << "иванов иван" << false;
     QTest::newRow("a platform's student")
         << QStringList{"--student", "Петров Пётр", "--task", "Y6Y-6XM-RE4", "--student-id", "AbC"}
-        << true << "AbC";
+        << true << "AbC" << false;
     QTest::newRow("the name given last")
-        << QStringList{"--student-id", "AbC", "--student=Петров Пётр"} << false << "петров петр";
+        << QStringList{"--student-id", "AbC", "--student=Петров Пётр"} << false << "петров петр"
+        << false;
+    const QString kept = QString::fromUtf8(TaskProgress(Task{}, "иванов иван").toJson());
+    QTest::newRow("the progress kept") << QStringList{"--task", "Y6Y-6XM-RE4", "--progress", kept}
+                                       << true << "иванов иван" << true;
+    QTest::newRow("the progress of the student named")
+        << QStringList{"--task", "Y6Y-6XM-RE4", "--student", "Иванов Иван", "--progress", kept}
+        << true << "иванов иван" << true;
+    QTest::newRow("the progress of another student")
+        << QStringList{"--task", "Y6Y-6XM-RE4", "--student-id", "u2041", "--progress", kept} << true
+        << "u2041" << false;
+    QTest::newRow("the progress of another task")
+        << QStringList{"--task", "E89-HEY-TFR", "--progress", kept} << true << "" << false;
+    QTest::newRow("a progress malformed")
+        << QStringList{"--task", "Y6Y-6XM-RE4", "--progress", "{\"version\": 1"} << true << ""
+        << false;
 }
 
 void CommandLineTest::startsInATask() {
     QFETCH(QStringList, options);
     QFETCH(bool, inTask);
     QFETCH(QString, student);
+    QFETCH(bool, kept);
     const CommandLineReply reply =
         readCommandLine(QStringList{"refraction"} + options, kRussianDesktop);
     QVERIFY2(reply.error.isEmpty() && reply.answer.isEmpty(), qPrintable(reply.error));
     QCOMPARE(reply.task.has_value(), inTask);
     if (inTask)
-        QVERIFY(*reply.task == Task{});
+        QVERIFY(reply.task->low == 130 && reply.task->high == 240);
     QCOMPARE(reply.student, student);
+    QCOMPARE(reply.progress.has_value(), kept);
 }
 
 // A new task's code stands for the settings asked for, whichever way it is printed.

@@ -202,6 +202,7 @@ constexpr LabOption kLabOptions[] = {
     {"--resume", true},     {"--task", true},    {"--student", true},  {"--student-id", true},
     {"--new-task", false},  {"--unknown", true}, {"--range", true},    {"--measurements", true},
     {"--separation", true}, {"--key", true},     {"--key-id", true},   {"--json", false},
+    {"--progress", true},
 };
 
 // The options Qt's applications take: those followed by a value, those alone, and those whose
@@ -557,6 +558,15 @@ CommandLineReply readCommandLine(const QStringList& arguments, const QStringList
         if (!*student)
             return refused(noStudent("--student", "--student-id"));
         reply.student = **student;
+    }
+    if (reply.task && options.has("--progress")) {
+        std::optional<TaskProgress> kept =
+            TaskProgress::fromJson(options.value("--progress").toUtf8());
+        if (kept && kept->task() == *reply.task &&
+            (reply.student.isEmpty() || kept->student() == reply.student)) {
+            reply.student = kept->student();
+            reply.progress = std::move(kept);
+        }
     }
     return reply;
 }

@@ -3,9 +3,11 @@
 // page can run the program for an answer and catch what it prints: --version and --help, as
 // desktop programs have them; --language, the window's language; a teacher's task to start in
 // (--task, --student, --student-id); and the teacher's side (--new-task and its settings, --key,
-// --key-id). The options Qt documents for its applications pass on to Qt (-platform NAME,
-// -style NAME, -reverse, -qwindowgeometry, the X11 ones, each also with two dashes), and
-// --resume JSON to the web page's host; any other argument is refused with the usage.
+// --key-id). A host that keeps the student's work hands it back with --progress JSON (the task's
+// progress, TaskProgress::toJson) and --resume JSON (the worksheet, for work_record.h). The
+// options Qt documents for its applications pass on to Qt (-platform NAME, -style NAME,
+// -reverse, -qwindowgeometry, the X11 ones, each also with two dashes); any other argument is
+// refused with the usage.
 //
 // What it prints, in the window's language and with its decimal sign:
 // - --new-task [--unknown upper|lower] [--range LOW-HIGH] [--measurements N] [--separation D]:
@@ -25,6 +27,7 @@
 #pragma once
 
 #include "worksheet/task.h"
+#include "worksheet/task_progress.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,6 +46,10 @@ struct CommandLineReply {
     // ID, as studentIdentity() makes it; empty without).
     std::optional<Task> task;
     QString student;
+    // The student's progress in that task as the host kept it (--progress JSON): only when it is
+    // a state TaskProgress::fromJson reads, of the same task and, where one is named, of the
+    // same student, whose identity it then gives; else nothing, and the task starts afresh.
+    std::optional<TaskProgress> progress;
 };
 
 // The reply to the arguments (the program's name first), given the user's interface languages,
