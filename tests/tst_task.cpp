@@ -195,8 +195,9 @@ void TaskTest::identitiesAreMadeUniform_data() {
     QTest::newRow("ё composed of е and a diaeresis")
         << "Фе\u0308дорова Ксения" << name << "федорова ксения";
     QTest::newRow("full-width letters") << "Ｋａｒｉｍｏｖ Jasur" << name << "karimov jasur";
+    QTest::newRow("a tab alone") << "Иванов\tИван" << name << "иванов иван";
     QTest::newRow("a soft hyphen and a zero-width space")
-        << "Ива\u00adнов\u200b Иван" << name << "иванов иван";
+        << "Ива\u00adнов \u200b Иван" << name << "иванов иван";
     QTest::newRow("Latin diacritics stay") << "Müller Jonas" << name << "müller jonas";
     QTest::newRow("only blanks") << " \t " << name << "";
     QTest::newRow("255 characters") << QString(255, u'я') << name << QString(255, u'я');
@@ -281,6 +282,8 @@ void TaskTest::classesGetVariedMedia() {
           "%.1f %% of them, %d at the fewest; with task number 0: %d",
           kTasks, listMean, 100 * listShare, fewest, distinctMedia(Task{}, kClassList));
     QVERIFY2(std::abs(listMean - 28.11) < 0.15, qPrintable(QString::number(listMean)));
+    // The class under the default task as a new one has it, number 0.
+    QVERIFY(distinctMedia(Task{}, kClassList) >= 28);
     QVERIFY2(std::abs(listShare - 0.711) < 0.05, qPrintable(QString::number(listShare)));
 
     const QStringList surnames{"Смирнов", "Кузнецов", "Попов",  "Соколов",  "Лебедев",

@@ -196,11 +196,14 @@ std::optional<QString> studentIdentity(const QString& text, IdentityKind kind) {
     if (kind == IdentityKind::PlatformId) {
         identity = text;
     } else {
-        const QString compatible = text.normalized(QString::NormalizationForm_KC);
+        // White space first, as a tab is a control character too.
         QString kept;
-        for (const QChar c : compatible)
-            if (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format)
+        for (const QChar c : text.normalized(QString::NormalizationForm_KC)) {
+            if (c.isSpace())
+                kept += u' ';
+            else if (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format)
                 kept += c;
+        }
         identity = kept.simplified().toCaseFolded().normalized(QString::NormalizationForm_KC);
         identity.replace(u'ё', u'е');
     }

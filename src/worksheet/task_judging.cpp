@@ -12,9 +12,6 @@ using namespace ext::literals;
 
 namespace {
 
-// Decimal texts are not exact in binary: a reading exactly on a bound, such as 29,7 for 30,2,
-// counts as within it.
-const Extended kSlack = 1e-9_ext;
 // Beyond 15 decimals a typed digit is finer than the comparison can tell.
 constexpr int kMostDecimals = 15;
 
@@ -69,7 +66,9 @@ bool isRounded(const Reading& reading, Extended exact) {
 }
 
 bool isWithin(Extended value, Extended target, double tolerance) {
-    return ext::fabs(value - target) <= Extended(tolerance) + kSlack;
+    // Decimal texts are not exact in binary: a reading exactly on a bound, such as 29,7 for
+    // 30,2, counts as within it.
+    return ext::fabs(value - target) <= Extended(tolerance) + 1e-9_ext;
 }
 
 Judgement wrong(WorksheetField field, FieldFault fault) {
