@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop as the lab's host: it frames the window, the error box waits in a loop of its own,
-// every language is built into the program, and nobody listens to the work, which ends with the
-// program.
+// every language is built into the program, the task comes from the command line, a task's
+// record is printed through the desktop's print dialog, and nobody listens to the work, which
+// ends with the program.
 #include "app/platform/page_host.h"
+#include "app/platform/record_printing.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -14,6 +18,14 @@ public:
     void provideLanguage(const QString&) override {}
     std::optional<Work> keptWork() const override { return std::nullopt; }
     void answerChecked(const CheckRecord&) override {}
+    TaskLaunch taskLaunch() const override {
+        return taskLaunchFromArguments(QCoreApplication::arguments());
+    }
+    void taskProgressed(const TaskProgress&) override {}
+    bool printsRecords() const override { return true; }
+    void printRecord(const QTextDocument& record, QWidget* window) override {
+        printRecordWithDialog(record, window);
+    }
     void labFinished() override {}
     void showWindowsToScreenReaders() override {}
 };
