@@ -24,8 +24,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cmath>
-#include <numbers>
 
 Q_DECLARE_METATYPE(UnknownMedium)
 Q_DECLARE_METATYPE(WorksheetField)
@@ -68,20 +66,6 @@ public:
 
 QString withComma(double value, int decimals) {
     return QString::number(value, 'f', decimals).replace(u'.', u',');
-}
-
-double sine(double degrees) { return std::sin(degrees * std::numbers::pi / 180); }
-
-// What a careful student writes for the experiment as the window draws it: α as the angle's field
-// shows it, β read off the disk to a whole degree, the sines of the angles written to three
-// decimals, n21 their quotient to two.
-WorksheetTexts carefulReadings(TForm1& form) {
-    const DrawnAngles angles = drawnAngles({form.Img_polz->x(), form.state().n1, form.state().n2});
-    const double beta = std::round(ext::toDouble(angles.beta));
-    const double sinAlpha = std::round(sine(ext::toDouble(angles.alpha)) * 1000) / 1000;
-    const double sinBeta = std::round(sine(beta) * 1000) / 1000;
-    return {form.Ed_ugol->text(), QString::number(beta), withComma(sinAlpha, 3),
-            withComma(sinBeta, 3), withComma(sinAlpha / sinBeta, 2)};
 }
 
 QList<QLineEdit*> worksheetFields(TForm1& form) {
@@ -340,7 +324,7 @@ void TaskWindowTest::wrongReadingNamesItsField_data() {
                                         << "="
                                         << "="
                                         << "alpha"
-                                        << "Угол падения α не совпадает с диском: измерьте снова.";
+                                        << "Угол падения α не тот, что на диске: измерьте снова.";
     QTest::newRow("beta a division off")
         << "="
         << "+5"
@@ -348,7 +332,7 @@ void TaskWindowTest::wrongReadingNamesItsField_data() {
         << "="
         << "="
         << "beta"
-        << "Угол преломления β не совпадает с диском: измерьте снова.";
+        << "Угол преломления β не тот, что на диске: измерьте снова.";
     QTest::newRow("sin alpha of another angle")
         << "="
         << "="
@@ -566,7 +550,7 @@ void TaskWindowTest::recordIsPrintedAsPdf() {
          {taskCode(progress.task()), QStringLiteral("Ученик: иванов иван"),
           QStringLiteral("Принято измерений: 3 из 3"), fitText(*progress.result()),
           QStringLiteral("n2 = ") + exactIndexText(progress.unknownLeft()),
-          QStringLiteral("Угол преломления β не совпадает с диском"), QStringLiteral("верно!")})
+          QStringLiteral("Угол преломления β не тот, что на диске"), QStringLiteral("верно!")})
         QVERIFY2(text.simplified().contains(expected), qPrintable(expected + u'\n' + text));
 }
 

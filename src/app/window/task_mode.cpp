@@ -20,15 +20,17 @@
 
 namespace {
 
-// The line under the check button fills the free room of its frame, up to its bottom.
-constexpr QRect kMessageLine(10, 542, 399, 56);
+// The line under the check button fills the free room of its frame, up to its bottom, with room
+// above its first line for the accents of capitals.
+constexpr QRect kMessageLine(10, 540, 399, 59);
+constexpr int kMessageMargin = 2;
 // The table page's button stands in the strip at the pitch of the page buttons, after
 // "Калькулятор".
 constexpr QRect kPageButton(549, 632, 120, 25);
 constexpr int kTableRowHeight = 26;
 // The widths of the table's columns but the last, which takes the rest: number, α, β, sin α,
 // sin β, n21.
-constexpr int kColumnWidths[] = {34, 66, 66, 80, 80, 72};
+constexpr int kColumnWidths[] = {44, 64, 64, 80, 80, 64};
 // The plot in the printed record, in the document's pixels.
 constexpr int kRecordPlotSide = 260;
 
@@ -69,6 +71,7 @@ TaskMode::TaskMode(TForm1& form, TaskProgress progress, bool printsRecords)
     m_messageLine->setWordWrap(true);
     m_messageLine->setTextFormat(Qt::PlainText);
     m_messageLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_messageLine->setContentsMargins(0, kMessageMargin, 0, 0);
     //: Screen readers' name of the line under the check button that says what a task's check
     //: found, while it is empty.
     m_messageLine->setAccessibleName(tr("Замечание к проверке"));

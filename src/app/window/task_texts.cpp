@@ -20,7 +20,7 @@ QString faultText(WorksheetField field, FieldFault fault) {
     case FieldFault::OffTheDiagram:
         //: A task's check, when an angle read off the graduated disk is not the one it shows; %1
         //: is the angle's name ("Угол падения α").
-        return QCoreApplication::translate("Task", "%1 не совпадает с диском: измерьте снова.")
+        return QCoreApplication::translate("Task", "%1 не тот, что на диске: измерьте снова.")
             .arg(fieldName(field));
     case FieldFault::NotDerived:
         if (field == WorksheetField::N21)
