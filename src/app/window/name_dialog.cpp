@@ -31,6 +31,8 @@ StudentNameDialog::StudentNameDialog(const QString& taskCode, QWidget* window)
     //: The title of the box that asks the student's name; %1 is the task's code.
     setWindowTitle(tr("Задание %1").arg(taskCode));
     setWindowModality(Qt::WindowModal);
+    // The window's own colours, whatever the desktop's theme, as on the window.
+    setAttribute(Qt::WA_WindowPropagation);
     setFont(QFont(QStringLiteral("Arial"), 12));
     prompt->setWordWrap(true);
     prompt->setTextFormat(Qt::PlainText);
