@@ -3,6 +3,7 @@
 // worksheet judged from its readings with the first field that is off named, the table page with
 // its plot, the end of the task that reveals the unknown, the student's name asked at the start,
 // the record printed as PDF; and without a task, nothing of it made.
+#include "app/platform/record_printer.h"
 #include "app/platform/record_printing.h"
 #include "app/startup/application_setup.h"
 #include "app/widgets/announcer.h"
@@ -16,6 +17,7 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
@@ -157,6 +159,7 @@ private slots:
     void quittingTheNameQuestionClosesTheLab();
     void keptProgressIsShownAgain();
     void recordIsPrintedAsPdf();
+    void recordPrinterIsAModuleOfItsOwn();
     void withoutATaskNothingOfItIsMade();
 };
 
@@ -552,6 +555,17 @@ void TaskWindowTest::recordIsPrintedAsPdf() {
           QStringLiteral("n2 = ") + exactIndexText(progress.unknownLeft()),
           QStringLiteral("Угол преломления β не тот, что на диске"), QStringLiteral("верно!")})
         QVERIFY2(text.simplified().contains(expected), qPrintable(expected + u'\n' + text));
+}
+
+// The desktop's printer of records is a module that loads, found beside the program, and a
+// folder without it has none.
+void TaskWindowTest::recordPrinterIsAModuleOfItsOwn() {
+    const QFileInfo module(QStringLiteral(LAB_RECORD_PRINTER_FILE));
+    QTemporaryDir empty;
+    QCOMPARE(recordPrinterFile({empty.path(), module.absolutePath()}), module.absoluteFilePath());
+    QVERIFY(recordPrinterFile({empty.path()}).isEmpty());
+    QVERIFY(loadRecordPrinter(module.absoluteFilePath()) != nullptr);
+    QVERIFY(loadRecordPrinter(empty.filePath(QStringLiteral("none"))) == nullptr);
 }
 
 // Outside a task the window is as it was: no button, line or page of a task; a student named is

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop as the lab's host: it frames the window, the error box waits in a loop of its own,
 // every language is built into the program, the task comes from the command line, a task's
-// record is printed through the desktop's print dialog, and nobody listens to the work, which
-// ends with the program.
+// record is printed through the desktop's print dialog by a module loaded for it, and nobody
+// listens to the work, which ends with the program.
 #include "app/platform/page_host.h"
-#include "app/platform/record_printing.h"
+#include "app/platform/record_printer.h"
 
 #include <QCoreApplication>
 
@@ -22,9 +22,12 @@ public:
         return taskLaunchFromArguments(QCoreApplication::arguments());
     }
     void taskProgressed(const TaskProgress&) override {}
-    bool printsRecords() const override { return true; }
+    bool printsRecords() const override {
+        return !recordPrinterFile(recordPrinterFolders()).isEmpty();
+    }
     void printRecord(const QTextDocument& record, QWidget* window) override {
-        printRecordWithDialog(record, window);
+        if (RecordPrinter* printer = loadRecordPrinter(recordPrinterFile(recordPrinterFolders())))
+            printer->printWithDialog(record, window);
     }
     void labFinished() override {}
     void showWindowsToScreenReaders() override {}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A task's record on paper, or in a PDF file: the desktop's printing, with Qt's print support,
-// which a web page's Qt does not have (the page prints its own record).
+// which a web page's Qt does not have (the page prints its own record). The module of the
+// record's printer (record_printer.h) is built of it.
 #pragma once
 
 class QPrinter;
