@@ -23,7 +23,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -89,6 +88,14 @@ void checkAt(TForm1& form, double degrees, const std::optional<WorksheetTexts>& 
         send(fields[i], typed(values[i]));
     }
     QTest::mouseClick(form.Button6, Qt::LeftButton);
+}
+
+// The rows of measurements the task's table shows.
+int tableRows(const TaskMode& task) {
+    int rows = 0;
+    while (task.page()->findChild<QLabel*>(QStringLiteral("Tbl_izm_%1_0").arg(rows + 1)))
+        ++rows;
+    return rows;
 }
 
 QString announced(TForm1& form) { return form.findChild<Announcer*>()->accessibleName(); }
@@ -240,7 +247,7 @@ void TaskWindowTest::threeMeasurementsDoTheTask() {
         checkAt(form, angles[i]);
         QCOMPARE(form.Lbl_otv->text(), QStringLiteral("верно!"));
         QCOMPARE(form.Lbl_otv->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-        QCOMPARE(page.Tbl_izm->rowCount(), i + 1);
+        QCOMPARE(tableRows(task), i + 1);
         QCOMPARE(window.host.checks.last().task->outcome, QStringLiteral("right"));
         if (i < 2) {
             const QString message = QStringLiteral("Измерение принято: %1 из 3.").arg(i + 1);
@@ -256,7 +263,7 @@ void TaskWindowTest::threeMeasurementsDoTheTask() {
             QCOMPARE(task.messageLine()->text(),
                      QStringLiteral("Угол падения слишком близок к принятому 20,0°: измените его "
                                     "хотя бы на 10°."));
-            QCOMPARE(page.Tbl_izm->rowCount(), 1);
+            QCOMPARE(tableRows(task), 1);
         }
     }
     QCOMPARE(window.host.progressed.size(), 4);
@@ -271,8 +278,9 @@ void TaskWindowTest::threeMeasurementsDoTheTask() {
     QTest::mouseClick(task.pageButton(), Qt::LeftButton);
     QVERIFY(task.page()->isVisible());
     QVERIFY(!form.P3->isVisible());
-    QCOMPARE(page.Tbl_izm->item(1, 1)->text(), QStringLiteral("40,0"));
-    QCOMPARE(page.Tbl_izm->item(2, 6)->text(), QStringLiteral("верно!"));
+    QCOMPARE(task.tableCell(2, 1)->text(), QStringLiteral("40,0"));
+    QCOMPARE(task.tableCell(2, 1)->accessibleDescription(), QStringLiteral("α, °"));
+    QCOMPARE(task.tableCell(3, 6)->text(), QStringLiteral("верно!"));
     QCOMPARE(page.Lbl_sdelano->text(), QStringLiteral("Принято измерений: 3 из 3"));
     QCOMPARE(page.Lbl_nakl->text(), QStringLiteral("Наклон прямой: n21 = ") + result);
     QVERIFY(page.Lbl_itog->text().contains(QStringLiteral("Ваш результат: n21 = ") + result));
@@ -503,7 +511,7 @@ void TaskWindowTest::keptProgressIsShownAgain() {
     QVERIFY(launch.progress);
     TaskWindow window(launch);
     const TaskProgress& progress = window.task().progress();
-    QCOMPARE(window.task().pageParts().Tbl_izm->rowCount(), 1);
+    QCOMPARE(tableRows(window.task()), 1);
     QCOMPARE(window.form().Ed_n2->text(), indexText(progress.unknownLeft()));
     QCOMPARE(window.form().state().n2, progress.unknownIndex());
     QVERIFY(window.task().pageParts().Lbl_itog->text().startsWith(

@@ -7,11 +7,11 @@
 #include "app/widgets/slider_thumb.h"
 #include "app/window/mainUnit.h"
 #include "app/window/task_texts.h"
+#include "app/window/window_palette.h"
 #include "experiment/slider.h"
 #include "worksheet/answer_check.h"
 
 #include <QDateTime>
-#include <QHeaderView>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
@@ -27,10 +27,12 @@ constexpr int kMessageMargin = 2;
 // The table page's button stands in the strip at the pitch of the page buttons, after
 // "Калькулятор".
 constexpr QRect kPageButton(549, 632, 120, 25);
+// The table's cells, each a framed label whose frame line it shares with its neighbours: their
+// height, and the widths of the columns but the last, which takes the rest of the table's width
+// (number, α, β, sin α, sin β, n21, verdict). Its heads stand on the button face.
 constexpr int kTableRowHeight = 26;
-// The widths of the table's columns but the last, which takes the rest: number, α, β, sin α,
-// sin β, n21.
 constexpr int kColumnWidths[] = {44, 64, 64, 80, 80, 64};
+constexpr int kCellPadding = 4;
 // The plot in the printed record, in the document's pixels.
 constexpr int kRecordPlotSide = 260;
 
@@ -91,17 +93,16 @@ TaskMode::TaskMode(TForm1& form, TaskProgress progress, bool printsRecords)
     Ui::TaskPage& parts = m_page;
     parts.Button8->setText(printCaption());
     parts.Button8->setVisible(printsRecords);
-    QTableWidget& table = *parts.Tbl_izm;
     const QStringList heads = tableHeads();
-    table.setColumnCount(int(heads.size()));
-    table.setHorizontalHeaderLabels(heads);
-    table.verticalHeader()->hide();
-    table.verticalHeader()->setDefaultSectionSize(kTableRowHeight);
-    table.horizontalHeader()->setFixedHeight(kTableRowHeight);
-    table.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table.horizontalHeader()->setStretchLastSection(true);
-    for (int column = 0; column < int(std::size(kColumnWidths)); ++column)
-        table.setColumnWidth(column, kColumnWidths[column]);
+    for (int column = 0; column < int(heads.size()); ++column) {
+        QLabel* head = tableCell(0, column);
+        head->setText(heads[column]);
+        head->setAlignment(Qt::AlignCenter);
+        head->setAutoFillBackground(true);
+        QPalette palette = head->palette();
+        palette.setColor(QPalette::Window, kButtonFace);
+        head->setPalette(palette);
+    }
     for (QFrame* frame : {parts.GroupBox5, parts.GroupBox6})
         frame->setAutoFillBackground(false);
     useCarriedFonts(*page);
@@ -120,6 +121,26 @@ SliderThumb* TaskMode::unknownThumb() const {
 
 QLineEdit* TaskMode::unknownEdit() const {
     return m_progress.task().unknown == UnknownMedium::Upper ? m_form.Ed_n1 : m_form.Ed_n2;
+}
+
+QLabel* TaskMode::tableCell(int row, int column) const {
+    const QString name = QStringLiteral("Tbl_izm_%1_%2").arg(row).arg(column);
+    if (auto* cell = m_page.Tbl_izm->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly))
+        return cell;
+    int left = 0;
+    for (int before = 0; before < column; ++before)
+        left += kColumnWidths[before] - 1;
+    const int width = column < int(std::size(kColumnWidths)) ? kColumnWidths[column]
+                                                             : m_page.Tbl_izm->width() - left;
+    auto* cell = new QLabel(m_page.Tbl_izm);
+    cell->setObjectName(name);
+    cell->setGeometry(left, row * (kTableRowHeight - 1), width, kTableRowHeight);
+    cell->setFrameShape(QFrame::Box);
+    cell->setTextFormat(Qt::PlainText);
+    cell->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    cell->setIndent(kCellPadding);
+    cell->show();
+    return cell;
 }
 
 QString TaskMode::unknownIndexText() const {
@@ -189,10 +210,9 @@ void TaskMode::updatePage() {
     parts.Lbl_nakl->setText(slopeText(m_progress, sign));
     parts.Lbl_itog->setText(doneText(m_progress, sign));
 
-    QTableWidget& table = *parts.Tbl_izm;
     const QList<Measurement>& rows = m_progress.measurements();
-    table.setRowCount(int(rows.size()));
     const Verdict right = verdictOf(true);
+    const QStringList heads = tableHeads();
     for (int row = 0; row < int(rows.size()); ++row) {
         const WorksheetTexts texts = withDecimalSign(rows[row].worksheet, kDecimalComma, sign);
         const QString values[] = {QString::number(row + 1),
@@ -203,12 +223,17 @@ void TaskMode::updatePage() {
                                   texts.n21,
                                   right.text};
         for (int column = 0; column < int(std::size(values)); ++column) {
-            auto* item = new QTableWidgetItem(values[column]);
-            item->setToolTip(values[column]);
-            table.setItem(row, column, item);
+            QLabel* cell = tableCell(row + 1, column);
+            // A typed text of up to 20 characters is cut where it would leave its cell.
+            cell->setText(cell->fontMetrics().elidedText(
+                values[column], Qt::ElideRight, cell->contentsRect().width() - 2 * kCellPadding));
+            cell->setAccessibleName(values[column]);
+            cell->setAccessibleDescription(heads[column]);
         }
-        table.item(row, int(std::size(values)) - 1)
-            ->setForeground(QColor(right.color.r, right.color.g, right.color.b));
+        QLabel* verdict = tableCell(row + 1, int(std::size(values)) - 1);
+        QPalette palette = verdict->palette();
+        palette.setColor(QPalette::WindowText, QColor(right.color.r, right.color.g, right.color.b));
+        verdict->setPalette(palette);
     }
 
     PlotData data = plotData(m_progress, sign);

@@ -65,6 +65,9 @@ public:
     QPushButton* pageButton() const { return m_pageButton; }
     QFrame* page() const { return m_pageWidget; }
     const Ui::TaskPage& pageParts() const { return m_page; }
+    // The cell of the table of measurements at a row (0 is the heads, 1 the first measurement)
+    // and a column, made when first asked for.
+    QLabel* tableCell(int row, int column) const;
 
 private:
     void hideUnknown();
