@@ -27,10 +27,9 @@ constexpr int kMessageMargin = 2;
 // The table page's button stands in the strip at the pitch of the page buttons, after
 // "Калькулятор".
 constexpr QRect kPageButton(549, 632, 120, 25);
-// The table's cells, each a framed label whose frame line it shares with its neighbours: their
-// height, and the widths of the columns but the last, which takes the rest of the table's width
-// (number, α, β, sin α, sin β, n21, verdict). Its heads stand on the button face.
-constexpr int kTableRowHeight = 26;
+// The table's rows, and the widths of its columns but the last, which takes the rest of the
+// table's width (number, α, β, sin α, sin β, n21, verdict).
+constexpr int kTableRowHeight = 25;
 constexpr int kColumnWidths[] = {44, 64, 64, 80, 80, 64};
 constexpr int kCellPadding = 4;
 // The plot in the printed record, in the document's pixels.
@@ -93,15 +92,13 @@ TaskMode::TaskMode(TForm1& form, TaskProgress progress, bool printsRecords)
     Ui::TaskPage& parts = m_page;
     parts.Button8->setText(printCaption());
     parts.Button8->setVisible(printsRecords);
+    parts.Tbl_izm->setColumns(QList<int>(std::begin(kColumnWidths), std::end(kColumnWidths)),
+                              kTableRowHeight, kButtonFace);
     const QStringList heads = tableHeads();
     for (int column = 0; column < int(heads.size()); ++column) {
         QLabel* head = tableCell(0, column);
         head->setText(heads[column]);
         head->setAlignment(Qt::AlignCenter);
-        head->setAutoFillBackground(true);
-        QPalette palette = head->palette();
-        palette.setColor(QPalette::Window, kButtonFace);
-        head->setPalette(palette);
     }
     for (QFrame* frame : {parts.GroupBox5, parts.GroupBox6})
         frame->setAutoFillBackground(false);
@@ -127,15 +124,9 @@ QLabel* TaskMode::tableCell(int row, int column) const {
     const QString name = QStringLiteral("Tbl_izm_%1_%2").arg(row).arg(column);
     if (auto* cell = m_page.Tbl_izm->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly))
         return cell;
-    int left = 0;
-    for (int before = 0; before < column; ++before)
-        left += kColumnWidths[before] - 1;
-    const int width = column < int(std::size(kColumnWidths)) ? kColumnWidths[column]
-                                                             : m_page.Tbl_izm->width() - left;
     auto* cell = new QLabel(m_page.Tbl_izm);
     cell->setObjectName(name);
-    cell->setGeometry(left, row * (kTableRowHeight - 1), width, kTableRowHeight);
-    cell->setFrameShape(QFrame::Box);
+    cell->setGeometry(m_page.Tbl_izm->cellRect(row, column));
     cell->setTextFormat(Qt::PlainText);
     cell->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     cell->setIndent(kCellPadding);
@@ -235,6 +226,7 @@ void TaskMode::updatePage() {
         palette.setColor(QPalette::WindowText, QColor(right.color.r, right.color.g, right.color.b));
         verdict->setPalette(palette);
     }
+    parts.Tbl_izm->setRows(int(rows.size()));
 
     PlotData data = plotData(m_progress, sign);
     parts.Img_graf->setData(data);
