@@ -18,8 +18,8 @@
 # accepting them.
 #
 # The SCORM package holds the same files as they are, without the service worker (a platform's
-# page needs the network) and the compressed copies, but for the program's code compressed with
-# gzip, which its page decompresses: a platform sends every file as stored.
+# page needs the network) and the compressed copies, but for the program's compressed with gzip,
+# which its page decompresses: a platform sends every file as stored.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(variable PROGRAM PROGRAM_DIR SITE_DIR ZIP SOURCE_DIR ICONS WINDOW_WIDTH WINDOW_HEIGHT
@@ -124,7 +124,8 @@ set(LAB_WEB_LANGUAGE_PACKS "{ ${LAB_WEB_LANGUAGE_PACKS} }")
 # The page of the site, which keeps itself for visits without the network and takes the
 # program's code as the server sends it, compressed or not. Its version is written into it last,
 # being a digest of the page too.
-set(LAB_WEB_PROGRAM "{ wasm: \"${LAB_WEB_PROGRAM_WASM}\", wasmBytes: ${wasm_bytes}, gzip: null }")
+set(program_files "js: \"${LAB_WEB_PROGRAM_JS}\", wasm: \"${LAB_WEB_PROGRAM_WASM}\"")
+set(LAB_WEB_PROGRAM "{ ${program_files}, wasmBytes: ${wasm_bytes}, gzip: null }")
 set(LAB_WEB_KEEPS_OFFLINE true)
 set(LAB_WEB_MANIFEST_LINK "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n")
 set(LAB_WEB_SITE_VERSION "@LAB_WEB_SITE_VERSION@")
@@ -172,7 +173,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip -- ${zipp
 
 # The site as a SCORM 1.2 package for learning platforms: its files with imsmanifest.xml at the
 # zip's root, which lists them. A platform serves the files as they are stored, so the page takes
-# the program's code compressed where the browser can decompress it; the other compressed copies,
+# the program compressed where the browser can decompress it; the other compressed copies,
 # the service worker and the manifest of an installed app stay out, and so does IIS's
 # web.config, which could only stand in the way of the platform's own settings.
 if(NOT DEFINED SCORM_ZIP)
@@ -188,15 +189,15 @@ file(REMOVE_RECURSE ${package})
 file(GLOB_RECURSE package_files LIST_DIRECTORIES false RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
 list(FILTER package_files EXCLUDE REGEX
     "\\.(gz|br)$|^(index\\.html|sw\\.js|manifest\\.webmanifest|web\\.config)$")
-list(APPEND package_files ${LAB_WEB_PROGRAM_WASM}.gz)
+list(APPEND package_files ${LAB_WEB_PROGRAM_JS}.gz ${LAB_WEB_PROGRAM_WASM}.gz)
 foreach(file IN LISTS package_files)
     get_filename_component(folder ${package}/${file} DIRECTORY)
     file(MAKE_DIRECTORY ${folder})
     file(COPY_FILE ${SITE_DIR}/${file} ${package}/${file})
 endforeach()
-set(gzip_copy "{ file: \"${LAB_WEB_PROGRAM_WASM}.gz\", bytes: ${wasm_gzip_bytes} }")
-set(LAB_WEB_PROGRAM
-    "{ wasm: \"${LAB_WEB_PROGRAM_WASM}\", wasmBytes: ${wasm_bytes}, gzip: ${gzip_copy} }")
+string(CONCAT gzip_copies "{ js: \"${LAB_WEB_PROGRAM_JS}.gz\", "
+    "wasm: \"${LAB_WEB_PROGRAM_WASM}.gz\", wasmBytes: ${wasm_gzip_bytes} }")
+set(LAB_WEB_PROGRAM "{ ${program_files}, wasmBytes: ${wasm_bytes}, gzip: ${gzip_copies} }")
 set(LAB_WEB_KEEPS_OFFLINE false)
 set(LAB_WEB_MANIFEST_LINK "")
 configure_file(${SOURCE_DIR}/index.html.in ${package}/index.html @ONLY)

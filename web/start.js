@@ -19,8 +19,9 @@ const lab = {
   window: { width: 0, height: 0 },
   // Below this scale the smallest texts of the window are no longer legible.
   leastScale: 0.6,
-  // The program's files: its script, its code (wasm, of wasmBytes bytes) and, where the page
-  // carries one, a copy of the code compressed with gzip (gzip.file, of gzip.bytes bytes).
+  // The program's files: its script (js), its code (wasm, of wasmBytes bytes) and, where the
+  // page carries them, copies of both compressed with gzip (gzip.js, gzip.wasm, of gzip.wasmBytes
+  // bytes).
   program: null,
   // Each language's packs, whose names change with their contents: CODE, its translations and
   // pictures with words, and CODE@2x, those pictures at twice the size.
@@ -95,20 +96,42 @@ const lab = {
     return typeof DecompressionStream === "function";
   },
 
-  // The file of the program's code this page fetches: its compressed copy where the page has
-  // one and the browser can decompress it, else the code as it is.
-  programFile() {
-    const { program } = lab;
-    return program.gzip && lab.decompresses() ? program.gzip.file : program.wasm;
+  // Whether the page fetches the program's compressed copies: where it has them and the browser
+  // can decompress them.
+  fetchesCompressed() {
+    return Boolean(lab.program.gzip) && lab.decompresses();
   },
 
-  // Starts downloading the program's code at once, before the program's script asks for it.
-  fetchProgram() {
-    const file = lab.programFile();
+  fetchFile(file) {
     return fetch(file, { credentials: "same-origin" }).then(response => {
       if (!response.ok) throw new Error(`${file}: ${response.status}`);
       return response;
     });
+  },
+
+  // Starts downloading the program's code at once, before the program's script asks for it.
+  fetchProgram() {
+    const { program } = lab;
+    return lab.fetchFile(lab.fetchesCompressed() ? program.gzip.wasm : program.wasm);
+  },
+
+  // Loads the program's script, from its compressed copy where the page takes those; lab.start
+  // follows.
+  loadProgramScript() {
+    const script = document.createElement("script");
+    script.addEventListener("load", () => lab.start());
+    script.addEventListener("error", () => lab.failedToLoad());
+    if (!lab.fetchesCompressed()) {
+      script.src = lab.program.js;
+      document.body.append(script);
+      return;
+    }
+    lab.fetchFile(lab.program.gzip.js)
+      .then(response => lab.decompressedBytes(response, () => {}, () => {}))
+      .then(bytes => {
+        script.src = URL.createObjectURL(new Blob([bytes], { type: "text/javascript" }));
+        document.body.append(script);
+      }, error => lab.failedToLoad(error));
   },
 
   // Fetches and compiles the program as it arrives, counting the bytes for the progress bar.
@@ -128,7 +151,7 @@ const lab = {
     };
     const type = (response.headers.get("Content-Type") || "").split(";")[0].trim().toLowerCase();
     if (type === "application/wasm" && response.body && WebAssembly.instantiateStreaming &&
-        lab.programFile() === lab.program.wasm) {
+        !lab.fetchesCompressed()) {
       // The program is compiled from the response itself, which keeps its address, so that the
       // browser may keep the compiled code for the next visit; a copy of its stream counts the
       // bytes as they come.
@@ -146,18 +169,18 @@ const lab = {
     // Any other type (a learning platform sends the code as "document/unknown"), which
     // streaming compilation refuses, and the compressed copy: compiled from the bytes, which are
     // decompressed as they arrive where they come compressed.
-    const bytes = await lab.programBytes(response, compressed => {
-      if (compressed) expected = lab.program.gzip.bytes;
+    const bytes = await lab.decompressedBytes(response, compressed => {
+      if (compressed) expected = lab.program.gzip.wasmBytes;
     }, advance);
     starting();
     return WebAssembly.instantiate(bytes, imports);
   },
 
-  // The bytes of the program's code in a response, counted as they arrive (advance), and
-  // decompressed where they are gzip's: a server sends the compressed copy as it is stored, or
-  // says in Content-Encoding that it is compressed, and the browser decompresses it. `found` is
-  // told which, once the first bytes have shown it.
-  async programBytes(response, found, advance) {
+  // The bytes of a response, counted as they arrive (advance), and decompressed where they are
+  // gzip's: a server sends a compressed copy as it is stored, or says in Content-Encoding that it
+  // is compressed, and the browser decompresses it. `found` is told which, once the first bytes
+  // have shown it.
+  async decompressedBytes(response, found, advance) {
     if (!response.body) {
       const whole = new Uint8Array(await response.arrayBuffer());
       found(false);
@@ -276,12 +299,17 @@ const lab = {
       lab.say(lab.text.finished, true);
       lab.setState("finished");
     });
-    if (!lab.supported()) return;
+    if (!lab.supported()) {
+      lab.say(lab.text.unsupported);
+      lab.setState("failed");
+      return;
+    }
     lab.programResponse = lab.fetchProgram();
     // Settled here too, so that a failure is reported once, by whoever waits for it.
     lab.programResponse.catch(() => {});
     lab.pack = lab.fetchLanguagePacks();
     lab.pack.catch(() => {});
+    lab.loadProgramScript();
   },
 
   supported() {
@@ -289,10 +317,10 @@ const lab = {
     return typeof WebAssembly === "object" && Boolean(probe.getContext("webgl"));
   },
 
+  // Starts the program once its script has loaded and the page's other scripts have run.
   start() {
-    if (!lab.supported()) {
-      lab.say(lab.text.unsupported);
-      lab.setState("failed");
+    if (document.readyState === "loading") {
+      document.addEventListener("DOMContentLoaded", () => lab.start());
       return;
     }
     Promise.all([lab.pack, lab.programResponse]).then(([packs]) => {
