@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>В проекте использован  материал образовательных ресурсов</source>
-        <extracomment>Title page credit line, under the picture frame. Its right end stays 10 pixels from the window edge; it may grow leftwards.</extracomment>
+        <extracomment>Title page credit line, under the picture frame. Its right end stays 10 pixels from the window edge; it may grow leftwards. The two blanks after the third word are the layout&apos;s own; a translation writes one.</extracomment>
         <translation>У праекце выкарыстаны матэрыялы адукацыйных рэсурсаў</translation>
     </message>
     <message>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Проверить</source>
-        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The procedure page names it: use the same word there.</extracomment>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Сброс&quot; (clear), which clears the verdict. The procedure page names it: use the same word there.</extracomment>
         <translation>Праверыць</translation>
     </message>
     <message>
@@ -230,7 +230,7 @@
     <name>WebPage</name>
     <message>
         <source>Измерение показателя преломления</source>
-        <extracomment>The page&apos;s title, in the browser&apos;s tab and window title and for bookmarks: the lab&apos;s name, as on its title page.</extracomment>
+        <extracomment>The page&apos;s title, in the browser&apos;s tab and window title and for bookmarks: the lab&apos;s name, as on its title page; also the name of the page installed as an app.</extracomment>
         <translation>Вымярэнне паказчыка праламлення</translation>
     </message>
     <message>
@@ -274,11 +274,6 @@
         <translation>Вынік</translation>
     </message>
     <message>
-        <source>Дата и время</source>
-        <extracomment>In the record, before the date and time of the last check.</extracomment>
-        <translation>Дата і час</translation>
-    </message>
-    <message>
         <source>Условия опыта</source>
         <extracomment>The record&apos;s heading over the experiment&apos;s settings: the side the light falls from, the angle and the two refractive indices.</extracomment>
         <translation>Умовы доследу</translation>
@@ -307,6 +302,21 @@
         <source>Платформа завершила этот сеанс и больше не записывает ответы. Чтобы их записали, закройте задание и откройте его снова.</source>
         <extracomment>Below the window when the learning platform no longer takes the lab&apos;s results, as after &quot;Закрыть&quot; and a reload of the page: the student must close the platform&apos;s activity and open it again.</extracomment>
         <translation>Платформа завяршыла гэты сеанс і больш не запісвае адказы. Каб іх запісалі, закрыйце заданне і адкрыйце яго зноў.</translation>
+    </message>
+    <message>
+        <source>Для лабораторной работы в браузере должен быть включён JavaScript.</source>
+        <extracomment>Instead of the lab in a browser that runs no JavaScript. The page then cannot tell which language to speak and shows this text in every language, each in a line of its own.</extracomment>
+        <translation>Для лабараторнай работы ў браўзеры павінен быць уключаны JavaScript.</translation>
+    </message>
+    <message>
+        <source>Преломление</source>
+        <extracomment>The name under the icon of the page installed as an app, where the title above is too long: one word of at most 12 letters.</extracomment>
+        <translation>Праламленне</translation>
+    </message>
+    <message>
+        <source>Дата и время: %1</source>
+        <extracomment>In the record, the date and time of the last check, %1, after their label. Punctuate the label as the language does: a no-break space before the colon in French, the full-width colon and no space after it in Chinese.</extracomment>
+        <translation>Дата і час: %1</translation>
     </message>
 </context>
 </TS>

@@ -65,7 +65,7 @@ und -style NAME.
     </message>
     <message>
         <source>В проекте использован  материал образовательных ресурсов</source>
-        <extracomment>Title page credit line, under the picture frame. Its right end stays 10 pixels from the window edge; it may grow leftwards.</extracomment>
+        <extracomment>Title page credit line, under the picture frame. Its right end stays 10 pixels from the window edge; it may grow leftwards. The two blanks after the third word are the layout&apos;s own; a translation writes one.</extracomment>
         <translation>Im Projekt werden Materialien aus Bildungsressourcen verwendet</translation>
     </message>
     <message>
@@ -123,7 +123,8 @@ und -style NAME.
     <message>
         <source>Результат проверки</source>
         <extracomment>Screen readers&apos; name of the verdict label while it is empty.</extracomment>
-        <translation>Ergebnis der Prüfung</translation>
+        <translatorcomment>Prüfergebnis, the result of a check. Not Ergebnis der Prüfung: a Prüfung is first of all an examination (Duden, Prüfung, 3: ein geregeltes Verfahren, jemanden zu prüfen), so a pupil reads it as the mark of a test.</translatorcomment>
+        <translation>Prüfergebnis</translation>
     </message>
     <message>
         <source>Ползунок показателя преломления n1</source>
@@ -162,7 +163,7 @@ und -style NAME.
     </message>
     <message>
         <source>Проверить</source>
-        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The procedure page names it: use the same word there.</extracomment>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Сброс&quot; (clear), which clears the verdict. The procedure page names it: use the same word there.</extracomment>
         <translation>Prüfen</translation>
     </message>
     <message>
@@ -228,7 +229,7 @@ und -style NAME.
     <name>WebPage</name>
     <message>
         <source>Измерение показателя преломления</source>
-        <extracomment>The page&apos;s title, in the browser&apos;s tab and window title and for bookmarks: the lab&apos;s name, as on its title page.</extracomment>
+        <extracomment>The page&apos;s title, in the browser&apos;s tab and window title and for bookmarks: the lab&apos;s name, as on its title page; also the name of the page installed as an app.</extracomment>
         <translation>Bestimmung der Brechzahl</translation>
     </message>
     <message>
@@ -249,7 +250,8 @@ und -style NAME.
     <message>
         <source>Лабораторная работа остановилась из-за ошибки.</source>
         <extracomment>Instead of the window after the program stopped on an error, above the link &quot;Начать заново&quot;.</extracomment>
-        <translation>Der Versuch wurde wegen eines Fehlers angehalten.</translation>
+        <translatorcomment>Abgebrochen: the lab has stopped for good and must be started again. Angehalten would say it is paused and may go on (as a Unterbrechung, Wiktionary: kurzzeitige Aussetzung einer Handlung, um diese später wieder aufzunehmen).</translatorcomment>
+        <translation>Der Versuch wurde wegen eines Fehlers abgebrochen.</translation>
     </message>
     <message>
         <source>Не удалось загрузить лабораторную работу.</source>
@@ -270,11 +272,6 @@ und -style NAME.
         <source>Результат</source>
         <extracomment>The button below the window, shown after the first check, that opens the record of the student&apos;s work to print or save; also the record&apos;s subheading.</extracomment>
         <translation>Ergebnis</translation>
-    </message>
-    <message>
-        <source>Дата и время</source>
-        <extracomment>In the record, before the date and time of the last check.</extracomment>
-        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Условия опыта</source>
@@ -305,6 +302,21 @@ und -style NAME.
         <source>Платформа завершила этот сеанс и больше не записывает ответы. Чтобы их записали, закройте задание и откройте его снова.</source>
         <extracomment>Below the window when the learning platform no longer takes the lab&apos;s results, as after &quot;Закрыть&quot; and a reload of the page: the student must close the platform&apos;s activity and open it again.</extracomment>
         <translation>Die Lernplattform hat diese Sitzung beendet und zeichnet keine Antworten mehr auf. Damit sie aufgezeichnet werden, die Aktivität schließen und erneut öffnen.</translation>
+    </message>
+    <message>
+        <source>Для лабораторной работы в браузере должен быть включён JavaScript.</source>
+        <extracomment>Instead of the lab in a browser that runs no JavaScript. The page then cannot tell which language to speak and shows this text in every language, each in a line of its own.</extracomment>
+        <translation>Für den Versuch muss im Browser JavaScript eingeschaltet sein.</translation>
+    </message>
+    <message>
+        <source>Преломление</source>
+        <extracomment>The name under the icon of the page installed as an app, where the title above is too long: one word of at most 12 letters.</extracomment>
+        <translation>Brechung</translation>
+    </message>
+    <message>
+        <source>Дата и время: %1</source>
+        <extracomment>In the record, the date and time of the last check, %1, after their label. Punctuate the label as the language does: a no-break space before the colon in French, the full-width colon and no space after it in Chinese.</extracomment>
+        <translation>Datum und Uhrzeit: %1</translation>
     </message>
 </context>
 </TS>

@@ -65,7 +65,7 @@ NOMBRE y -style NOMBRE.
     </message>
     <message>
         <source>В проекте использован  материал образовательных ресурсов</source>
-        <extracomment>Title page credit line, under the picture frame. Its right end stays 10 pixels from the window edge; it may grow leftwards.</extracomment>
+        <extracomment>Title page credit line, under the picture frame. Its right end stays 10 pixels from the window edge; it may grow leftwards. The two blanks after the third word are the layout&apos;s own; a translation writes one.</extracomment>
         <translation>El proyecto utiliza materiales de recursos educativos</translation>
     </message>
     <message>
@@ -162,7 +162,7 @@ refracción</translation>
     </message>
     <message>
         <source>Проверить</source>
-        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The procedure page names it: use the same word there.</extracomment>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Сброс&quot; (clear), which clears the verdict. The procedure page names it: use the same word there.</extracomment>
         <translation>Comprobar</translation>
     </message>
     <message>
@@ -229,7 +229,7 @@ refracción</translation>
     <name>WebPage</name>
     <message>
         <source>Измерение показателя преломления</source>
-        <extracomment>The page&apos;s title, in the browser&apos;s tab and window title and for bookmarks: the lab&apos;s name, as on its title page.</extracomment>
+        <extracomment>The page&apos;s title, in the browser&apos;s tab and window title and for bookmarks: the lab&apos;s name, as on its title page; also the name of the page installed as an app.</extracomment>
         <translation>Medición del índice de refracción</translation>
     </message>
     <message>
@@ -250,7 +250,8 @@ refracción</translation>
     <message>
         <source>Лабораторная работа остановилась из-за ошибки.</source>
         <extracomment>Instead of the window after the program stopped on an error, above the link &quot;Начать заново&quot;.</extracomment>
-        <translation>La práctica se detuvo por un error.</translation>
+        <translatorcomment>Se ha detenido, the perfect of something that has just happened, as Spain uses it (Wikilengua, Pretérito perfecto de indicativo: un hecho que se acaba de verificar en el momento en que hablamos), like La práctica ha terminado.</translatorcomment>
+        <translation>La práctica se ha detenido por un error.</translation>
     </message>
     <message>
         <source>Не удалось загрузить лабораторную работу.</source>
@@ -271,11 +272,6 @@ refracción</translation>
         <source>Результат</source>
         <extracomment>The button below the window, shown after the first check, that opens the record of the student&apos;s work to print or save; also the record&apos;s subheading.</extracomment>
         <translation>Resultado</translation>
-    </message>
-    <message>
-        <source>Дата и время</source>
-        <extracomment>In the record, before the date and time of the last check.</extracomment>
-        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>Условия опыта</source>
@@ -306,6 +302,21 @@ refracción</translation>
         <source>Платформа завершила этот сеанс и больше не записывает ответы. Чтобы их записали, закройте задание и откройте его снова.</source>
         <extracomment>Below the window when the learning platform no longer takes the lab&apos;s results, as after &quot;Закрыть&quot; and a reload of the page: the student must close the platform&apos;s activity and open it again.</extracomment>
         <translation>La plataforma ha cerrado esta sesión y ya no registra las respuestas. Para que se registren, hay que cerrar la actividad y volver a abrirla.</translation>
+    </message>
+    <message>
+        <source>Для лабораторной работы в браузере должен быть включён JavaScript.</source>
+        <extracomment>Instead of the lab in a browser that runs no JavaScript. The page then cannot tell which language to speak and shows this text in every language, each in a line of its own.</extracomment>
+        <translation>Para la práctica, JavaScript debe estar activado en el navegador.</translation>
+    </message>
+    <message>
+        <source>Преломление</source>
+        <extracomment>The name under the icon of the page installed as an app, where the title above is too long: one word of at most 12 letters.</extracomment>
+        <translation>Refracción</translation>
+    </message>
+    <message>
+        <source>Дата и время: %1</source>
+        <extracomment>In the record, the date and time of the last check, %1, after their label. Punctuate the label as the language does: a no-break space before the colon in French, the full-width colon and no space after it in Chinese.</extracomment>
+        <translation>Fecha y hora: %1</translation>
     </message>
 </context>
 </TS>

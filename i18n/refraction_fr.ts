@@ -66,8 +66,9 @@ Comprend aussi les options communes aux programmes Qt, par exemple
     </message>
     <message>
         <source>В проекте использован  материал образовательных ресурсов</source>
-        <extracomment>Title page credit line, under the picture frame. Its right end stays 10 pixels from the window edge; it may grow leftwards.</extracomment>
-        <translation>Le projet utilise des documents de ressources éducatives</translation>
+        <extracomment>Title page credit line, under the picture frame. Its right end stays 10 pixels from the window edge; it may grow leftwards. The two blanks after the third word are the layout&apos;s own; a translation writes one.</extracomment>
+        <translatorcomment>Ressources pédagogiques, as French schools name teaching material (Éduscol); issus de rather than a chain of de.</translatorcomment>
+        <translation>Ce projet utilise des documents issus de ressources pédagogiques</translation>
     </message>
     <message>
         <source>Экспериментальное измерение показателя преломления</source>
@@ -92,7 +93,8 @@ Comprend aussi les options communes aux programmes Qt, par exemple
     <message>
         <source>Заставка</source>
         <extracomment>Button that shows the title page.</extracomment>
-        <translation>Page de titre</translation>
+        <translatorcomment>Accueil, the opening screen a program comes back to. Not Page de titre, the page of a book that bears its title, author and publisher (BnF, « La page de titre, porte d’entrée du livre »).</translatorcomment>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Закрыть</source>
@@ -162,7 +164,7 @@ réfraction</translation>
     </message>
     <message>
         <source>Проверить</source>
-        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The procedure page names it: use the same word there.</extracomment>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Сброс&quot; (clear), which clears the verdict. The procedure page names it: use the same word there.</extracomment>
         <translation>Vérifier</translation>
     </message>
     <message>
@@ -229,7 +231,7 @@ réfraction</translation>
     <name>WebPage</name>
     <message>
         <source>Измерение показателя преломления</source>
-        <extracomment>The page&apos;s title, in the browser&apos;s tab and window title and for bookmarks: the lab&apos;s name, as on its title page.</extracomment>
+        <extracomment>The page&apos;s title, in the browser&apos;s tab and window title and for bookmarks: the lab&apos;s name, as on its title page; also the name of the page installed as an app.</extracomment>
         <translation>Mesure de l’indice de réfraction</translation>
     </message>
     <message>
@@ -273,11 +275,6 @@ réfraction</translation>
         <translation>Résultat</translation>
     </message>
     <message>
-        <source>Дата и время</source>
-        <extracomment>In the record, before the date and time of the last check.</extracomment>
-        <translation>Date et heure</translation>
-    </message>
-    <message>
         <source>Условия опыта</source>
         <extracomment>The record&apos;s heading over the experiment&apos;s settings: the side the light falls from, the angle and the two refractive indices.</extracomment>
         <translation>Conditions de l’expérience</translation>
@@ -306,6 +303,22 @@ réfraction</translation>
         <source>Платформа завершила этот сеанс и больше не записывает ответы. Чтобы их записали, закройте задание и откройте его снова.</source>
         <extracomment>Below the window when the learning platform no longer takes the lab&apos;s results, as after &quot;Закрыть&quot; and a reload of the page: the student must close the platform&apos;s activity and open it again.</extracomment>
         <translation>La plateforme a terminé cette session et n’enregistre plus les réponses. Pour qu’elles soient enregistrées, fermez l’activité et rouvrez-la.</translation>
+    </message>
+    <message>
+        <source>Для лабораторной работы в браузере должен быть включён JavaScript.</source>
+        <extracomment>Instead of the lab in a browser that runs no JavaScript. The page then cannot tell which language to speak and shows this text in every language, each in a line of its own.</extracomment>
+        <translation>Pour les travaux pratiques, JavaScript doit être activé dans le navigateur.</translation>
+    </message>
+    <message>
+        <source>Преломление</source>
+        <extracomment>The name under the icon of the page installed as an app, where the title above is too long: one word of at most 12 letters.</extracomment>
+        <translation>Réfraction</translation>
+    </message>
+    <message>
+        <source>Дата и время: %1</source>
+        <extracomment>In the record, the date and time of the last check, %1, after their label. Punctuate the label as the language does: a no-break space before the colon in French, the full-width colon and no space after it in Chinese.</extracomment>
+        <translatorcomment>French typography: a no-break space before the colon.</translatorcomment>
+        <translation>Date et heure&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

@@ -65,7 +65,7 @@ Qt бағдарламаларының жалпы параметрлерін де
     </message>
     <message>
         <source>В проекте использован  материал образовательных ресурсов</source>
-        <extracomment>Title page credit line, under the picture frame. Its right end stays 10 pixels from the window edge; it may grow leftwards.</extracomment>
+        <extracomment>Title page credit line, under the picture frame. Its right end stays 10 pixels from the window edge; it may grow leftwards. The two blanks after the third word are the layout&apos;s own; a translation writes one.</extracomment>
         <translation>Жобада білім беру ресурстарының материалдары пайдаланылды</translation>
     </message>
     <message>
@@ -162,7 +162,7 @@ Qt бағдарламаларының жалпы параметрлерін де
     </message>
     <message>
         <source>Проверить</source>
-        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The procedure page names it: use the same word there.</extracomment>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Сброс&quot; (clear), which clears the verdict. The procedure page names it: use the same word there.</extracomment>
         <translation>Тексеру</translation>
     </message>
     <message>
@@ -229,7 +229,7 @@ Qt бағдарламаларының жалпы параметрлерін де
     <name>WebPage</name>
     <message>
         <source>Измерение показателя преломления</source>
-        <extracomment>The page&apos;s title, in the browser&apos;s tab and window title and for bookmarks: the lab&apos;s name, as on its title page.</extracomment>
+        <extracomment>The page&apos;s title, in the browser&apos;s tab and window title and for bookmarks: the lab&apos;s name, as on its title page; also the name of the page installed as an app.</extracomment>
         <translation>Сыну көрсеткішін өлшеу</translation>
     </message>
     <message>
@@ -250,7 +250,8 @@ Qt бағдарламаларының жалпы параметрлерін де
     <message>
         <source>Лабораторная работа остановилась из-за ошибки.</source>
         <extracomment>Instead of the window after the program stopped on an error, above the link &quot;Начать заново&quot;.</extracomment>
-        <translation>Зертханалық жұмыс қатеге байланысты тоқтады.</translation>
+        <translatorcomment>Салдарынан: because of, for a bad outcome, as Firefox&apos;s Kazakh texts say of a video that stopped (videocontrols.ftl: белгісіз қате салдарынан үзілді); байланысты means in connection with, depending on.</translatorcomment>
+        <translation>Зертханалық жұмыс қате салдарынан тоқтады.</translation>
     </message>
     <message>
         <source>Не удалось загрузить лабораторную работу.</source>
@@ -271,11 +272,6 @@ Qt бағдарламаларының жалпы параметрлерін де
         <source>Результат</source>
         <extracomment>The button below the window, shown after the first check, that opens the record of the student&apos;s work to print or save; also the record&apos;s subheading.</extracomment>
         <translation>Нәтиже</translation>
-    </message>
-    <message>
-        <source>Дата и время</source>
-        <extracomment>In the record, before the date and time of the last check.</extracomment>
-        <translation>Күні мен уақыты</translation>
     </message>
     <message>
         <source>Условия опыта</source>
@@ -306,6 +302,21 @@ Qt бағдарламаларының жалпы параметрлерін де
         <source>Платформа завершила этот сеанс и больше не записывает ответы. Чтобы их записали, закройте задание и откройте его снова.</source>
         <extracomment>Below the window when the learning platform no longer takes the lab&apos;s results, as after &quot;Закрыть&quot; and a reload of the page: the student must close the platform&apos;s activity and open it again.</extracomment>
         <translation>Платформа бұл сеансты аяқтады және жауаптарды енді жазбайды. Олар жазылуы үшін тапсырманы жауып, қайта ашыңыз.</translation>
+    </message>
+    <message>
+        <source>Для лабораторной работы в браузере должен быть включён JavaScript.</source>
+        <extracomment>Instead of the lab in a browser that runs no JavaScript. The page then cannot tell which language to speak and shows this text in every language, each in a line of its own.</extracomment>
+        <translation>Зертханалық жұмыс үшін браузерде JavaScript қосулы болуы керек.</translation>
+    </message>
+    <message>
+        <source>Преломление</source>
+        <extracomment>The name under the icon of the page installed as an app, where the title above is too long: one word of at most 12 letters.</extracomment>
+        <translation>Сыну</translation>
+    </message>
+    <message>
+        <source>Дата и время: %1</source>
+        <extracomment>In the record, the date and time of the last check, %1, after their label. Punctuate the label as the language does: a no-break space before the colon in French, the full-width colon and no space after it in Chinese.</extracomment>
+        <translation>Күні мен уақыты: %1</translation>
     </message>
 </context>
 </TS>

@@ -65,7 +65,7 @@ e -style NOME.
     </message>
     <message>
         <source>В проекте использован  материал образовательных ресурсов</source>
-        <extracomment>Title page credit line, under the picture frame. Its right end stays 10 pixels from the window edge; it may grow leftwards.</extracomment>
+        <extracomment>Title page credit line, under the picture frame. Its right end stays 10 pixels from the window edge; it may grow leftwards. The two blanks after the third word are the layout&apos;s own; a translation writes one.</extracomment>
         <translation>O projeto utiliza materiais de recursos educativos</translation>
     </message>
     <message>
@@ -108,7 +108,8 @@ e -style NOME.
     <message>
         <source>Ползунок угла падения</source>
         <extracomment>Screen readers&apos; name of the angle slider under the diagram. Use the word the procedure page uses for the sliders.</extracomment>
-        <translation>Cursor do ângulo de incidência</translation>
+        <translatorcomment>Controle deslizante, Brazil&apos;s word for a slider (Microsoft&apos;s Brazilian documentation, CSliderCtrl: um controle deslizante; Android&apos;s, Slider: Controle deslizante), as on the procedure page; cursor is the mouse pointer in Brazil.</translatorcomment>
+        <translation>Controle deslizante do ângulo de incidência</translation>
     </message>
     <message>
         <source>Угол падения, градусы</source>
@@ -127,11 +128,11 @@ e -style NOME.
     </message>
     <message>
         <source>Ползунок показателя преломления n1</source>
-        <translation>Cursor do índice de refração n1</translation>
+        <translation>Controle deslizante do índice de refração n1</translation>
     </message>
     <message>
         <source>Ползунок показателя преломления n2</source>
-        <translation>Cursor do índice de refração n2</translation>
+        <translation>Controle deslizante do índice de refração n2</translation>
     </message>
     <message>
         <source>угол падения</source>
@@ -163,18 +164,19 @@ refração</translation>
     </message>
     <message>
         <source>Проверить</source>
-        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The procedure page names it: use the same word there.</extracomment>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Сброс&quot; (clear), which clears the verdict. The procedure page names it: use the same word there.</extracomment>
         <translation>Verificar</translation>
     </message>
     <message>
         <source>Падающий луч слева</source>
         <extracomment>Screen readers&apos; name of the radio button: the light falls from the left.</extracomment>
-        <translation>Raio incidente da esquerda</translation>
+        <translatorcomment>Vindo da esquerda: the ray comes from the left; Raio incidente da esquerda would be the left one of several incident rays.</translatorcomment>
+        <translation>Raio incidente vindo da esquerda</translation>
     </message>
     <message>
         <source>Падающий луч справа</source>
         <extracomment>Screen readers&apos; name of the radio button: the light falls from the right.</extracomment>
-        <translation>Raio incidente da direita</translation>
+        <translation>Raio incidente vindo da direita</translation>
     </message>
     <message>
         <source>Показатель преломления верхней среды n1</source>
@@ -230,7 +232,7 @@ refração</translation>
     <name>WebPage</name>
     <message>
         <source>Измерение показателя преломления</source>
-        <extracomment>The page&apos;s title, in the browser&apos;s tab and window title and for bookmarks: the lab&apos;s name, as on its title page.</extracomment>
+        <extracomment>The page&apos;s title, in the browser&apos;s tab and window title and for bookmarks: the lab&apos;s name, as on its title page; also the name of the page installed as an app.</extracomment>
         <translation>Medição do índice de refração</translation>
     </message>
     <message>
@@ -274,11 +276,6 @@ refração</translation>
         <translation>Resultado</translation>
     </message>
     <message>
-        <source>Дата и время</source>
-        <extracomment>In the record, before the date and time of the last check.</extracomment>
-        <translation>Data e hora</translation>
-    </message>
-    <message>
         <source>Условия опыта</source>
         <extracomment>The record&apos;s heading over the experiment&apos;s settings: the side the light falls from, the angle and the two refractive indices.</extracomment>
         <translation>Condições do experimento</translation>
@@ -307,6 +304,21 @@ refração</translation>
         <source>Платформа завершила этот сеанс и больше не записывает ответы. Чтобы их записали, закройте задание и откройте его снова.</source>
         <extracomment>Below the window when the learning platform no longer takes the lab&apos;s results, as after &quot;Закрыть&quot; and a reload of the page: the student must close the platform&apos;s activity and open it again.</extracomment>
         <translation>A plataforma encerrou esta sessão e não registra mais as respostas. Para que sejam registradas, é preciso fechar a atividade e abri-la novamente.</translation>
+    </message>
+    <message>
+        <source>Для лабораторной работы в браузере должен быть включён JavaScript.</source>
+        <extracomment>Instead of the lab in a browser that runs no JavaScript. The page then cannot tell which language to speak and shows this text in every language, each in a line of its own.</extracomment>
+        <translation>Para a atividade, o JavaScript precisa estar ativado no navegador.</translation>
+    </message>
+    <message>
+        <source>Преломление</source>
+        <extracomment>The name under the icon of the page installed as an app, where the title above is too long: one word of at most 12 letters.</extracomment>
+        <translation>Refração</translation>
+    </message>
+    <message>
+        <source>Дата и время: %1</source>
+        <extracomment>In the record, the date and time of the last check, %1, after their label. Punctuate the label as the language does: a no-break space before the colon in French, the full-width colon and no space after it in Chinese.</extracomment>
+        <translation>Data e hora: %1</translation>
     </message>
 </context>
 </TS>

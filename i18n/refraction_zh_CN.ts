@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>В проекте использован  материал образовательных ресурсов</source>
-        <extracomment>Title page credit line, under the picture frame. Its right end stays 10 pixels from the window edge; it may grow leftwards.</extracomment>
+        <extracomment>Title page credit line, under the picture frame. Its right end stays 10 pixels from the window edge; it may grow leftwards. The two blanks after the third word are the layout&apos;s own; a translation writes one.</extracomment>
         <translation>本项目使用了教育资源中的素材</translation>
     </message>
     <message>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>Проверить</source>
-        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Reset&quot;. The procedure page names it: use the same word there.</extracomment>
+        <extracomment>Button that checks the student&apos;s answer; then it reads &quot;Сброс&quot; (clear), which clears the verdict. The procedure page names it: use the same word there.</extracomment>
         <translatorcomment>核对: the student compares the answer with the right one, as in 核对答案.</translatorcomment>
         <translation>核对</translation>
     </message>
@@ -236,7 +236,7 @@
     <name>WebPage</name>
     <message>
         <source>Измерение показателя преломления</source>
-        <extracomment>The page&apos;s title, in the browser&apos;s tab and window title and for bookmarks: the lab&apos;s name, as on its title page.</extracomment>
+        <extracomment>The page&apos;s title, in the browser&apos;s tab and window title and for bookmarks: the lab&apos;s name, as on its title page; also the name of the page installed as an app.</extracomment>
         <translation>测量折射率</translation>
     </message>
     <message>
@@ -280,11 +280,6 @@
         <translation>结果</translation>
     </message>
     <message>
-        <source>Дата и время</source>
-        <extracomment>In the record, before the date and time of the last check.</extracomment>
-        <translation>日期和时间</translation>
-    </message>
-    <message>
         <source>Условия опыта</source>
         <extracomment>The record&apos;s heading over the experiment&apos;s settings: the side the light falls from, the angle and the two refractive indices.</extracomment>
         <translation>实验条件</translation>
@@ -313,6 +308,22 @@
         <source>Платформа завершила этот сеанс и больше не записывает ответы. Чтобы их записали, закройте задание и откройте его снова.</source>
         <extracomment>Below the window when the learning platform no longer takes the lab&apos;s results, as after &quot;Закрыть&quot; and a reload of the page: the student must close the platform&apos;s activity and open it again.</extracomment>
         <translation>平台已结束本次会话，不再记录答案。要记录答案，请关闭该活动后重新打开。</translation>
+    </message>
+    <message>
+        <source>Для лабораторной работы в браузере должен быть включён JavaScript.</source>
+        <extracomment>Instead of the lab in a browser that runs no JavaScript. The page then cannot tell which language to speak and shows this text in every language, each in a line of its own.</extracomment>
+        <translation>本实验需要在浏览器中启用 JavaScript。</translation>
+    </message>
+    <message>
+        <source>Преломление</source>
+        <extracomment>The name under the icon of the page installed as an app, where the title above is too long: one word of at most 12 letters.</extracomment>
+        <translation>折射</translation>
+    </message>
+    <message>
+        <source>Дата и время: %1</source>
+        <extracomment>In the record, the date and time of the last check, %1, after their label. Punctuate the label as the language does: a no-break space before the colon in French, the full-width colon and no space after it in Chinese.</extracomment>
+        <translatorcomment>The full-width colon, with no space after it.</translatorcomment>
+        <translation>日期和时间：%1</translation>
     </message>
 </context>
 </TS>

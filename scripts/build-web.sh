@@ -114,7 +114,7 @@ cached_build "Qt $qt_version for WebAssembly (about 30 minutes on 2 cores)" "$de
 
 # Qt for the lab's page: as small as the lab allows, to be downloaded and started quickly.
 # Optimised for size, and without the features the lab does not use (each "-no-feature-…" of
-# Qt's configure, README "What the page leaves out of Qt"). The patches in web/qt-patches/ say
+# Qt's configure, as docs/building.md tells). The patches in web/qt-patches/ say
 # what they mend and why.
 lab_qt_prefix=$cache/qt-${qt_version%%+*}-wasm-lab
 lab_qt_options=(
@@ -281,5 +281,6 @@ fi
 
 say "Done: the page is in $site (scripts/run-web.sh serves it), zipped in $build/refraction-lab-web.zip"
 echo "The SCORM 1.2 package for learning platforms: $scorm_package" \
-    "($(du -k "$scorm_package" | cut -f1) KB); what a platform holds after the checks' work:" \
+    "($(du -k "$scorm_package" | cut -f1) KB), and beside it one titled in each language," \
+    "${scorm_package%.zip}-CODE.zip; what a platform holds after the checks' work:" \
     "$build/scorm-data-model.json; the record as printed: $build/record.pdf"

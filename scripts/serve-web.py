@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Serves a folder on 127.0.0.1 as a static web server set up for the lab does (README, "Hosting"):
+"""Serves a folder on 127.0.0.1 as a static web server set up for the lab does (docs/hosting.md):
 with the types of WebAssembly and of the web app manifest, with the precompressed copy NAME.br or
 NAME.gz of a file sent instead of NAME to a browser that accepts brotli or gzip, and with the
 files whose names carry a digest of their contents kept by browsers for a year while every other

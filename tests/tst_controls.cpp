@@ -4,6 +4,7 @@
 #include "lab_fixture.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <algorithm>
 #include <numbers>
@@ -66,6 +67,8 @@ private slots:
     void drawsTheDraggedExperiment_data();
     void drawsTheDraggedExperiment();
     void typedIndexTakesEffectAtTheNextRedraw();
+    void fullWidthTypingGoesInPlain_data();
+    void fullWidthTypingGoesInPlain();
     void typedAngleMovesNeitherAlfaNorTheThumb();
     void errorInTheRedrawEndsTheDrag();
 
@@ -280,6 +283,42 @@ void ControlsTest::typedIndexTakesEffectAtTheNextRedraw() {
     drag(form.Img_n1, 20);
     QCOMPARE(form.Ed_n1->text(), QStringLiteral("1,10"));
     QCOMPARE(form.state().n1, 1.1);
+}
+
+void ControlsTest::fullWidthTypingGoesInPlain_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("committed"); // by an input method, else as a key's text
+    QTest::addColumn<QString>("text");
+    // clang-format off
+    QTest::newRow("full-width digits and comma") << "１，５０" << true << "1,50";
+    QTest::newRow("a full-width digit key")      << "２"      << false << "2";
+    // A full stop is no decimal sign in Russian, whatever its width.
+    QTest::newRow("ideographic full stop")       << "1。5"    << true << "1.5";
+    QTest::newRow("plain text as it is")         << "1,5"     << true << "1,5";
+    // clang-format on
+}
+
+// A Chinese input method types full-width digits and separators; a slider's edit takes them as
+// the plain ones, and its text is then read as if typed on a plain keyboard.
+void ControlsTest::fullWidthTypingGoesInPlain() {
+    QFETCH(QString, typed);
+    QFETCH(bool, committed);
+    QFETCH(QString, text);
+    TForm1& form = m_window->form;
+    for (QLineEdit* edit : {form.Ed_ugol, form.Ed_n1, form.Ed_n2}) {
+        edit->setFocus();
+        edit->clear();
+        if (committed) {
+            QInputMethodEvent commit;
+            commit.setCommitString(typed);
+            QApplication::sendEvent(edit, &commit);
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, typed);
+            QApplication::sendEvent(edit, &press);
+        }
+        QCOMPARE(edit->text(), text);
+    }
+    QVERIFY(m_window->errors.isEmpty());
 }
 
 void ControlsTest::typedAngleMovesNeitherAlfaNorTheThumb() {

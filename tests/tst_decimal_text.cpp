@@ -21,6 +21,8 @@ private slots:
     void rejectsTextsWithTheWholeTextQuoted_data();
     void rejectsTextsWithTheWholeTextQuoted();
     void parsesIndexTextsToTheNearestDouble();
+    void recordsValuesAsTheyReadBack_data();
+    void recordsValuesAsTheyReadBack();
     void checkedArithmeticRaisesTheProgramErrors();
 };
 
@@ -124,6 +126,31 @@ void DecimalTextTest::parsesIndexTextsToTheNearestDouble() {
     QCOMPARE(checked::toDouble(ParseDecimal(QStringLiteral("1,45"))), 1.45);
     QCOMPARE(checked::toDouble(ParseDecimal(QStringLiteral("2,31"))), 2.31);
     QCOMPARE(checked::toDouble(ParseDecimal(QStringLiteral("0,67"))), 0.67);
+}
+
+void DecimalTextTest::recordsValuesAsTheyReadBack_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QChar>("decimalSign");
+    QTest::addColumn<QString>("text");
+    // clang-format off
+    QTest::newRow("an index as the slider writes it") << 1.5   << QChar(u',') << "1,50";
+    QTest::newRow("the start")                        << 1.0   << QChar(u',') << "1,00";
+    QTest::newRow("with the point")                   << 2.31  << QChar(u'.') << "2.31";
+    QTest::newRow("three decimals typed")             << 1.255 << QChar(u',') << "1,255";
+    QTest::newRow("a position between two texts")     << 1.005 << QChar(u'.') << "1.005";
+    QTest::newRow("large, in the exponent form")      << 2000.0 << QChar(u',') << "2E03";
+    QTest::newRow("negative")                         << -0.5  << QChar(u',') << "-0,50";
+    // clang-format on
+}
+
+// A record gives the very double the experiment computed with, in the window's own form where
+// that form holds it.
+void DecimalTextTest::recordsValuesAsTheyReadBack() {
+    QFETCH(double, value);
+    QFETCH(QChar, decimalSign);
+    QFETCH(QString, text);
+    QCOMPARE(RecordedDecimal(value, 2, decimalSign), text);
+    QCOMPARE(checked::toDouble(ParseDecimal(text, decimalSign)), value);
 }
 
 void DecimalTextTest::checkedArithmeticRaisesTheProgramErrors() {

@@ -48,6 +48,9 @@ void PageHostTest::eachCheckTellsTheHostWhatItFound_data() {
     QTest::addColumn<int>("angleDrag");
     QTest::addColumn<int>("n2Drag");
     QTest::addColumn<QStringList>("typed");
+    // Typed into Ed_ugol and Ed_n1 after the drags, and whether a redraw then read them.
+    QTest::addColumn<QStringList>("typedSettings");
+    QTest::addColumn<bool>("redrawn");
     QTest::addColumn<Work>("work");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("right");
@@ -55,12 +58,26 @@ void PageHostTest::eachCheckTellsTheHostWhatItFound_data() {
     // clang-format off
     QTest::newRow("right, light from the right")
         << LightSide::Right << 150 << 100 << QStringList{"30", "19.5", "0,5", "0,33", "1.50"}
+        << QStringList() << false
         << Work{LightSide::Right, "30,0", "1,00", "1,50", "30", "19,5", "0,5", "0,33", "1,50"}
         << "1,50" << true << "верно!";
     QTest::newRow("wrong, as typed")
         << LightSide::Left << 0 << 0 << QStringList{"", "", "", "", "1"}
+        << QStringList() << false
         << Work{LightSide::Left, "0,0", "1,00", "1,00", "", "", "", "", "1"}
         << "1,00" << false << "неверно!";
+    // The record gives the settings the answer was worked out from: an index typed but not yet
+    // drawn does not count, and a typed angle never moves alfa.
+    QTest::newRow("typed settings not drawn")
+        << LightSide::Left << 150 << 100 << QStringList{"", "", "", "", "1,50"}
+        << QStringList{"45", "1,25"} << false
+        << Work{LightSide::Left, "30,0", "1,00", "1,50", "", "", "", "", "1,50"}
+        << "1,50" << true << "верно!";
+    QTest::newRow("typed index drawn")
+        << LightSide::Left << 150 << 100 << QStringList{"", "", "", "", "1,1"}
+        << QStringList{"45", "1,255"} << true
+        << Work{LightSide::Right, "30,0", "1,255", "1,50", "", "", "", "", "1,1"}
+        << "1,20" << false << "неверно!";
     // clang-format on
 }
 
@@ -71,6 +88,8 @@ void PageHostTest::eachCheckTellsTheHostWhatItFound() {
     QFETCH(int, angleDrag);
     QFETCH(int, n2Drag);
     QFETCH(QStringList, typed);
+    QFETCH(QStringList, typedSettings);
+    QFETCH(bool, redrawn);
     QFETCH(Work, work);
     QFETCH(QString, expected);
     QFETCH(bool, right);
@@ -88,6 +107,13 @@ void PageHostTest::eachCheckTellsTheHostWhatItFound() {
     const QList<QLineEdit*> fields = worksheetFields(form);
     for (qsizetype i = 0; i < fields.size(); ++i)
         send(fields[i], ::typed(typed[i]));
+    const QList<QLineEdit*> settings{form.Ed_ugol, form.Ed_n1};
+    for (qsizetype i = 0; i < typedSettings.size(); ++i) {
+        settings[i]->selectAll();
+        QTest::keyClicks(settings[i], typedSettings[i]);
+    }
+    if (redrawn)
+        QTest::mouseClick(form.RB2, Qt::LeftButton);
 
     const QDateTime before = QDateTime::currentDateTimeUtc();
     QTest::mouseClick(form.Button6, Qt::LeftButton);
@@ -100,7 +126,7 @@ void PageHostTest::eachCheckTellsTheHostWhatItFound() {
     QCOMPARE(record.right, right);
     QCOMPARE(record.verdict, verdict);
     QVERIFY(record.time >= before && record.time <= after);
-    QCOMPARE(labelOf(record, "side"), side == LightSide::Right
+    QCOMPARE(labelOf(record, "side"), work.side == LightSide::Right
                                           ? QStringLiteral("Падающий луч справа")
                                           : QStringLiteral("Падающий луч слева"));
     QCOMPARE(labelOf(record, "n21"), QStringLiteral("Относительный показатель преломления n21"));

@@ -171,7 +171,10 @@ void WorksheetTest::fieldsFilterComposedText_data() {
     QTest::newRow("dead acute and e") << "3,4" << "é" << "3,4";
     QTest::newRow("dead circumflex and a space") << "3" << "^" << "3";
     QTest::newRow("digits from an input method") << "3" << "45" << "345";
-    QTest::newRow("full-width digits dropped") << "3" << "４５" << "3";
+    // A Chinese input method in its Chinese punctuation or full-width mode.
+    QTest::newRow("ideographic full stop") << "" << "1。5" << "1,5";
+    QTest::newRow("full-width digits and point") << "" << "１．５" << "1,5";
+    QTest::newRow("full-width comma after the field's comma") << "1,5" << "，" << "1,5";
     QTest::newRow("two separators at once: the first gets in") << "1" << ".,5" << "1,5";
     QTest::newRow("a separator after the field's comma") << "1,5" << "." << "1,5";
     QTest::newRow("characters beyond the BMP dropped")

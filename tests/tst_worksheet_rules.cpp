@@ -45,7 +45,14 @@ void WorksheetRulesTest::filterTypedCharacter_data() {
     QTest::newRow("Escape")                   << 27u        << "1"   << QChar(u',') << 0u;
     QTest::newRow("Ctrl+Backspace")           << 127u       << "1"   << QChar(u',') << 0u;
     QTest::newRow("NUL")                      << 0u         << ""    << QChar(u',') << 0u;
-    QTest::newRow("full-width digit")         << uint(U'５') << ""   << QChar(u',') << 0u;
+    // What Chinese and Japanese input methods type for the digit and separator keys.
+    QTest::newRow("full-width digit")         << uint(U'５') << ""   << QChar(u',') << uint(U'5');
+    QTest::newRow("full-width zero")          << uint(U'０') << "1"  << QChar(u',') << uint(U'0');
+    QTest::newRow("ideographic full stop")    << uint(U'。') << "1"  << QChar(u',') << uint(U',');
+    QTest::newRow("full-width full stop")     << uint(U'．') << "1"  << QChar(u',') << uint(U',');
+    QTest::newRow("full-width comma")         << uint(U'，') << "1"  << QChar(u',') << uint(U',');
+    QTest::newRow("ideographic after a comma") << uint(U'。') << "1,5" << QChar(u',') << 0u;
+    QTest::newRow("ideographic comma")        << uint(U'、') << "1"  << QChar(u',') << 0u;
     QTest::newRow("Arabic-Indic digit")       << 0x0665u    << ""    << QChar(u',') << 0u;
     QTest::newRow("mathematical digit one")   << 0x1D7D9u   << ""    << QChar(u',') << 0u;
     QTest::newRow("emoji")                    << 0x1F600u   << ""    << QChar(u',') << 0u;
@@ -58,6 +65,9 @@ void WorksheetRulesTest::filterTypedCharacter_data() {
     QTest::newRow("point: full stop after one") << uint(U'.') << "."  << QChar(u'.') << 0u;
     QTest::newRow("point: a comma does not block") << uint(U'.') << "1,5" << QChar(u'.') << uint(U'.');
     QTest::newRow("point: digit")             << uint(U'7') << "1.5" << QChar(u'.') << uint(U'7');
+    QTest::newRow("point: ideographic full stop") << uint(U'。') << "1" << QChar(u'.') << uint(U'.');
+    QTest::newRow("point: full-width comma")  << uint(U'，') << "1"  << QChar(u'.') << uint(U'.');
+    QTest::newRow("point: full-width after a point") << uint(U'．') << "1.5" << QChar(u'.') << 0u;
     // clang-format on
 }
 

@@ -12,14 +12,14 @@
 # Every file the page loads is named after a digest of its contents (NAME-DIGEST.EXT): the
 # program, its language packs, the page's scripts, style and icons, so that a server and a
 # browser may keep them as long as they like and no page can get another version's file. Only the
-# page itself, its manifest, its service worker and IIS's web.config keep their names. The
+# page itself, its manifests, its service worker and IIS's web.config keep their names. The
 # service worker's version is a digest of every file of the site. Beside the program's files and
 # the packs lie copies compressed with gzip and brotli, for servers that send them to browsers
 # accepting them.
 #
 # The SCORM package holds the same files as they are, without the service worker (a platform's
-# page needs the network) and the compressed copies, but for the program's compressed with gzip,
-# which its page decompresses: a platform sends every file as stored.
+# page needs the network), the manifests and the compressed copies, but for the program's
+# compressed with gzip, which its page decompresses: a platform sends every file as stored.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(variable PROGRAM PROGRAM_DIR SITE_DIR ZIP SOURCE_DIR ICONS WINDOW_WIDTH WINDOW_HEIGHT
@@ -77,7 +77,7 @@ foreach(key IN ITEMS title loading)
 endforeach()
 # The page's scripts, style and icons beside it, named after their contents: its report to a
 # learning platform, its record and its icons, each known to the page as LAB_WEB_FILE_<name>
-# (icon@2x.png as LAB_WEB_FILE_icon_2x_png). The manifest names the icons it lists by theirs.
+# (icon@2x.png as LAB_WEB_FILE_icon_2x_png).
 function(copy_named_after_digest source)
     get_filename_component(name ${source} NAME)
     string(REGEX MATCH "^(.+)(\\.[a-z]+)$" ignored ${name})
@@ -91,15 +91,49 @@ endfunction()
 foreach(file scorm.js record.js record.css)
     copy_named_after_digest(${SOURCE_DIR}/${file})
 endforeach()
-file(READ ${SOURCE_DIR}/manifest.webmanifest manifest)
 string(REPLACE "|" ";" icons "${ICONS}")
 foreach(icon IN LISTS icons)
     copy_named_after_digest(${icon})
-    get_filename_component(name ${icon} NAME)
-    string(MAKE_C_IDENTIFIER ${name} identifier)
-    string(REPLACE "\"${name}\"" "\"${LAB_WEB_FILE_${identifier}}\"" manifest "${manifest}")
 endforeach()
-file(WRITE ${staging}/manifest.webmanifest "${manifest}")
+# Without JavaScript the page cannot choose a language: it says so in each one that has its own
+# words for it, the source language first.
+set(LAB_WEB_NOSCRIPT "")
+string(JSON source_noscript GET "${page_texts}" ${source_language} noscript)
+foreach(index RANGE ${last_language})
+    string(JSON code GET "${shared_values}" languages ${index} code)
+    string(JSON text GET "${page_texts}" ${code} noscript)
+    if(NOT code STREQUAL source_language AND text STREQUAL source_noscript)
+        continue()
+    endif()
+    string(REPLACE "&" "&amp;" text "${text}")
+    string(REPLACE "<" "&lt;" text "${text}")
+    string(REPLACE "_" "-" tag "${code}")
+    string(APPEND LAB_WEB_NOSCRIPT "  <p lang=\"${tag}\">${text}</p>\n")
+endforeach()
+# A manifest for each language, manifest-CODE.webmanifest, naming the page installed as an app in
+# that language; the page links to its language's. They differ in their names and language
+# alone, so that whichever the page was installed from, it is the one app. They list the icons
+# by the icons' names.
+foreach(index RANGE ${last_language})
+    string(JSON code GET "${shared_values}" languages ${index} code)
+    string(JSON LAB_WEB_APP_NAME GET "${page_texts}" ${code} title)
+    string(JSON LAB_WEB_APP_SHORT_NAME GET "${page_texts}" ${code} shortName)
+    foreach(name LAB_WEB_APP_NAME LAB_WEB_APP_SHORT_NAME)
+        string(REPLACE "\\" "\\\\" ${name} "${${name}}")
+        string(REPLACE "\"" "\\\"" ${name} "${${name}}")
+    endforeach()
+    string(REPLACE "_" "-" LAB_WEB_APP_LANGUAGE_TAG "${code}")
+    configure_file(${SOURCE_DIR}/manifest.webmanifest.in ${staging}/manifest-${code}.webmanifest
+        @ONLY)
+    file(READ ${staging}/manifest-${code}.webmanifest manifest)
+    foreach(icon IN LISTS icons)
+        get_filename_component(name ${icon} NAME)
+        string(MAKE_C_IDENTIFIER ${name} identifier)
+        string(REPLACE "\"${name}\"" "\"${LAB_WEB_FILE_${identifier}}\"" manifest "${manifest}")
+    endforeach()
+    file(WRITE ${staging}/manifest-${code}.webmanifest "${manifest}")
+endforeach()
+set(LAB_WEB_SOURCE_MANIFEST manifest-${source_language}.webmanifest)
 file(COPY_FILE ${SOURCE_DIR}/web.config ${staging}/web.config)
 # The page's start-up script goes into the page.
 file(READ ${SOURCE_DIR}/start.js LAB_WEB_START_SCRIPT)
@@ -127,7 +161,7 @@ set(LAB_WEB_LANGUAGE_PACKS "{ ${LAB_WEB_LANGUAGE_PACKS} }")
 set(program_files "js: \"${LAB_WEB_PROGRAM_JS}\", wasm: \"${LAB_WEB_PROGRAM_WASM}\"")
 set(LAB_WEB_PROGRAM "{ ${program_files}, wasmBytes: ${wasm_bytes}, gzip: null }")
 set(LAB_WEB_KEEPS_OFFLINE true)
-set(LAB_WEB_MANIFEST_LINK "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n")
+set(LAB_WEB_MANIFEST_LINK "<link rel=\"manifest\" href=\"${LAB_WEB_SOURCE_MANIFEST}\">\n")
 set(LAB_WEB_SITE_VERSION "@LAB_WEB_SITE_VERSION@")
 configure_file(${SOURCE_DIR}/index.html.in ${staging}/index.html @ONLY)
 
@@ -174,8 +208,11 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip -- ${zipp
 # The site as a SCORM 1.2 package for learning platforms: its files with imsmanifest.xml at the
 # zip's root, which lists them. A platform serves the files as they are stored, so the page takes
 # the program compressed where the browser can decompress it; the other compressed copies,
-# the service worker and the manifest of an installed app stay out, and so does IIS's
-# web.config, which could only stand in the way of the platform's own settings.
+# the service worker and the manifests of an installed app stay out, and so does IIS's
+# web.config, which could only stand in the way of the platform's own settings. The package
+# SCORM_ZIP is titled in the source language and speaks the browser's; beside it, one for each
+# language, SCORM_ZIP's name with "-CODE", is titled in that language and starts the lab in it,
+# so that a school's platform lists the activity in the language its teacher chose.
 if(NOT DEFINED SCORM_ZIP)
     return()
 endif()
@@ -188,7 +225,7 @@ set(package ${SITE_DIR}.scorm)
 file(REMOVE_RECURSE ${package})
 file(GLOB_RECURSE package_files LIST_DIRECTORIES false RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
 list(FILTER package_files EXCLUDE REGEX
-    "\\.(gz|br)$|^(index\\.html|sw\\.js|manifest\\.webmanifest|web\\.config)$")
+    "\\.(gz|br)$|^(index\\.html|sw\\.js|manifest-[A-Za-z_]+\\.webmanifest|web\\.config)$")
 list(APPEND package_files ${LAB_WEB_PROGRAM_JS}.gz ${LAB_WEB_PROGRAM_WASM}.gz)
 foreach(file IN LISTS package_files)
     get_filename_component(folder ${package}/${file} DIRECTORY)
@@ -209,9 +246,27 @@ foreach(file IN LISTS package_files)
 endforeach()
 set(LAB_APP_ID ${APP_ID})
 set(LAB_VERSION ${VERSION})
-configure_file(${SOURCE_DIR}/imsmanifest.xml.in ${package}/imsmanifest.xml @ONLY)
-file(GLOB packaged LIST_DIRECTORIES true RELATIVE ${package} ${package}/*)
-file(REMOVE ${SCORM_ZIP})
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${SCORM_ZIP} --format=zip -- ${packaged}
-    WORKING_DIRECTORY ${package} COMMAND_ERROR_IS_FATAL ANY)
+# lab_write_package(ZIP TITLE PARAMETERS): the package as ZIP, its activity titled TITLE and
+# started with PARAMETERS after the page's address, or with none where that is empty.
+function(lab_write_package zip title parameters)
+    string(REPLACE "&" "&amp;" title "${title}")
+    string(REPLACE "<" "&lt;" LAB_SCORM_TITLE "${title}")
+    set(LAB_SCORM_ITEM_PARAMETERS "")
+    if(parameters)
+        set(LAB_SCORM_ITEM_PARAMETERS " parameters=\"${parameters}\"")
+    endif()
+    configure_file(${SOURCE_DIR}/imsmanifest.xml.in ${package}/imsmanifest.xml @ONLY)
+    file(GLOB packaged LIST_DIRECTORIES true RELATIVE ${package} ${package}/*)
+    file(REMOVE ${zip})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip -- ${packaged}
+        WORKING_DIRECTORY ${package} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+string(JSON title GET "${page_texts}" ${source_language} title)
+lab_write_package(${SCORM_ZIP} "${title}" "")
+string(REGEX REPLACE "\\.zip$" "" package_stem ${SCORM_ZIP})
+foreach(index RANGE ${last_language})
+    string(JSON code GET "${shared_values}" languages ${index} code)
+    string(JSON title GET "${page_texts}" ${code} title)
+    lab_write_package(${package_stem}-${code}.zip "${title}" "?lang=${code}")
+endforeach()
 file(REMOVE_RECURSE ${package})

@@ -13,8 +13,16 @@ struct PageText {
 
 inline constexpr PageText kPageTexts[] = {
     //: The page's title, in the browser's tab and window title and for bookmarks: the lab's name,
-    //: as on its title page.
+    //: as on its title page; also the name of the page installed as an app.
     {"title", QT_TRANSLATE_NOOP("WebPage", "Измерение показателя преломления")},
+    //: The name under the icon of the page installed as an app, where the title above is too
+    //: long: one word of at most 12 letters.
+    {"shortName", QT_TRANSLATE_NOOP("WebPage", "Преломление")},
+    //: Instead of the lab in a browser that runs no JavaScript. The page then cannot tell which
+    //: language to speak and shows this text in every language, each in a line of its own.
+    {"noscript",
+     QT_TRANSLATE_NOOP("WebPage",
+                       "Для лабораторной работы в браузере должен быть включён JavaScript.")},
     //: Over the window's place while the program is being downloaded, above a progress bar.
     {"loading", QT_TRANSLATE_NOOP("WebPage", "Загрузка лабораторной работы…")},
     //: Replaces the text above once the program is downloaded and starts, which takes a few
@@ -39,8 +47,10 @@ inline constexpr PageText kPageTexts[] = {
     //: The button below the window, shown after the first check, that opens the record of the
     //: student's work to print or save; also the record's subheading.
     {"result", QT_TRANSLATE_NOOP("WebPage", "Результат")},
-    //: In the record, before the date and time of the last check.
-    {"time", QT_TRANSLATE_NOOP("WebPage", "Дата и время")},
+    //: In the record, the date and time of the last check, %1, after their label. Punctuate
+    //: the label as the language does: a no-break space before the colon in French, the
+    //: full-width colon and no space after it in Chinese.
+    {"time", QT_TRANSLATE_NOOP("WebPage", "Дата и время: %1")},
     //: The record's heading over the experiment's settings: the side the light falls from, the
     //: angle and the two refractive indices.
     {"settings", QT_TRANSLATE_NOOP("WebPage", "Условия опыта")},

@@ -52,6 +52,8 @@ lab.record = {
     const when = Number.isNaN(moment.getTime()) ? "" : moment.toLocaleString(
       document.documentElement.lang, { dateStyle: "long", timeStyle: "medium" });
     const labels = record.labels || {};
+    // The label of the date and its punctuation are the language's: "Date et heure : %1".
+    const [timeLabel, afterTime = ""] = text.time.split("%1");
     const print = element("button", { type: "button", textContent: text.print });
     print.addEventListener("click", () => window.print());
     const back = element("button", { type: "button", textContent: text.back });
@@ -59,7 +61,7 @@ lab.record = {
     view.replaceChildren(element("div", { className: "sheet" },
       element("h1", { id: "record-title", textContent: text.title }),
       element("p", { className: "subtitle", textContent: text.result }),
-      element("p", {}, element("strong", { textContent: `${text.time}: ` }), when),
+      element("p", {}, element("strong", { textContent: timeLabel }), when, afterTime),
       element("h2", { textContent: text.settings }),
       lab.record.table(record, lab.record.settings),
       element("h2", { textContent: text.worksheet }),

@@ -290,6 +290,9 @@ const lab = {
     lab.text = lab.texts[lab.language];
     document.documentElement.lang = lab.language.replace("_", "-");
     document.title = lab.text.title;
+    // Installed as an app, the page is named in its language.
+    const manifest = document.querySelector('link[rel="manifest"]');
+    if (manifest) manifest.href = `manifest-${lab.language}.webmanifest`;
     lab.status.textContent = lab.text.loading;
     lab.fit();
     window.addEventListener("resize", lab.fit);

@@ -307,6 +307,17 @@ Work TForm1::shownWork() const {
             Ed_res->text()};
 }
 
+// The indices and the angle of the experiment as last drawn, which the check's answer was worked
+// out from: a text typed into a slider's edit counts only once a redraw has read it, and a
+// typed angle never moves alfa, which comes from the angle thumb.
+Work TForm1::checkedWork() const {
+    Work work = shownWork();
+    work.angle = valueText(Img_polz, Img_polz->x());
+    work.n1 = RecordedDecimal(m_state.n1, 2, m_decimalSign);
+    work.n2 = RecordedDecimal(m_state.n2, 2, m_decimalSign);
+    return work;
+}
+
 // What the verdict label is for, as a screen reader names it while it is empty.
 QString TForm1::verdictName() { return tr("Результат проверки"); }
 
@@ -319,7 +330,7 @@ CheckRecord TForm1::checkRecord(bool right) const {
         {"n21", Ed_res},  {"expected", Ed_otv},
     };
     CheckRecord record{
-        shownWork(), Ed_otv->text(), right, Lbl_otv->text(), QDateTime::currentDateTimeUtc(), {}};
+        checkedWork(), Ed_otv->text(), right, Lbl_otv->text(), QDateTime::currentDateTimeUtc(), {}};
     for (const auto& [key, widget] : named)
         record.labels.append({QString::fromLatin1(key), widget->accessibleName()});
     record.labels.append({QStringLiteral("verdict"), verdictName()});
@@ -491,8 +502,28 @@ bool TForm1::filterWorksheetCommit(const WorksheetField& field, QInputMethodEven
     return true;
 }
 
+// A slider's edit takes any text, read with the window's decimal sign, but full-width digits and
+// separators go in as the plain ones they stand for, as if typed on a plain keyboard.
+bool TForm1::typePlainIntoSliderEdit(QLineEdit& edit, QEvent& event) {
+    if (event.type() == QEvent::InputMethod) {
+        auto& commit = static_cast<QInputMethodEvent&>(event);
+        const QString plain = plainText(commit.commitString());
+        if (plain != commit.commitString())
+            commit.setCommitString(plain, commit.replacementStart(), commit.replacementLength());
+        return false;
+    }
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    const QString plain = plainText(key.text());
+    if (plain == key.text() || !typedText(key.key(), key.modifiers(), key.text()))
+        return false;
+    edit.insert(plain);
+    return true;
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::InputMethod) {
+        if (SliderThumb* thumb = thumbShownIn(watched))
+            return typePlainIntoSliderEdit(*sliderOf(thumb).edit, *event);
         const WorksheetField* field = worksheetField(watched);
         return field != nullptr &&
                filterWorksheetCommit(*field, *static_cast<QInputMethodEvent*>(event));
@@ -509,7 +540,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (SliderThumb* thumb = thumbShownIn(watched))
-        return stepThumbByKey(thumb, key);
+        return stepThumbByKey(thumb, key) || typePlainIntoSliderEdit(*sliderOf(thumb).edit, *event);
     const WorksheetField* field = worksheetField(watched);
     return field != nullptr && filterWorksheetKeyPress(*field, key);
 }

@@ -39,6 +39,9 @@ public:
 
     // The settings and the worksheet as the window shows them.
     Work shownWork() const;
+    // The same with the settings of the experiment as last drawn, which a check's answer comes
+    // from, in place of the slider edits' texts.
+    Work checkedWork() const;
     // Shows work recorded earlier: selects its side, moves each thumb to its setting (a setting
     // that is no number leaves its thumb where it is) and types its worksheet texts anew, through
     // the worksheet's entry rules, into the emptied fields.
@@ -101,6 +104,7 @@ private:
     void releaseThumb(SliderThumb* thumb);
     SliderThumb* thumbShownIn(const QObject* edit) const;
     bool stepThumbByKey(SliderThumb* thumb, const QKeyEvent& key);
+    bool typePlainIntoSliderEdit(QLineEdit& edit, QEvent& event);
 
     // A slider: its thumb and the thumb's mouse handlers, the edit that shows its value, the
     // range of the thumb's left edge, and the thumb's drag flag and anchor in the experiment

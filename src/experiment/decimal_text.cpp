@@ -3,6 +3,7 @@
 
 #include "experiment/program_errors.h"
 
+#include <QLocale>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -198,4 +199,12 @@ Extended ParseDecimal(const QString& text, QChar decimalSign) {
             return fail();
     }
     return negative ? -value : value;
+}
+
+QString RecordedDecimal(double value, int decimals, QChar decimalSign) {
+    const QString written = FormatDecimal(value, decimals, decimalSign);
+    if (ext::toDouble(ParseDecimal(written, decimalSign)) == value)
+        return written;
+    QString shortest = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    return shortest.replace(u'.', decimalSign);
 }

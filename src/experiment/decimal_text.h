@@ -19,3 +19,8 @@ QString FormatDecimal(Extended value, int decimals, QChar decimalSign = kDecimal
 // optional exponent, optional spaces. Anything else, another separator included (a point where
 // the sign is the comma), raises ConversionError.
 Extended ParseDecimal(const QString& text, QChar decimalSign = kDecimalComma);
+
+// A value the experiment holds as a double, as a record of it gives it: the text FormatDecimal
+// writes with `decimals` decimals where that text reads back as the same double (1,50 for 1.5),
+// else the shortest text that does (1,255 for a typed 1,255), with `decimalSign`.
+QString RecordedDecimal(double value, int decimals, QChar decimalSign = kDecimalComma);

@@ -17,8 +17,6 @@ const { windowPlace, shootWindow, click, drag, compareStep, checkLanguage } =
 
 // How many times in a row the updates are checked.
 const updateRounds = 3;
-
-const russianTitle = "Измерение показателя преломления";
 const englishTitle = "Measuring the refractive index";
 
 // Run in the page: the kept versions, each with the names of the language packs it keeps.
@@ -139,11 +137,14 @@ async function installable(check, page) {
   const { errors, data } = await session.send("Page.getAppManifest");
   const manifest = JSON.parse(data || "{}");
   const iconSizes = (manifest.icons || []).map(icon => icon.sizes).join(" ");
-  await check("the manifest names the lab in Russian, with icons of 192 and 512 pixels",
-    errors.length === 0 && manifest.name === russianTitle && Boolean(manifest.short_name) &&
+  // The page was last opened in English.
+  await check("the manifest names the lab in the page's language, with icons of 192 and 512 " +
+    "pixels", errors.length === 0 && manifest.name === englishTitle &&
+    manifest.short_name === "Refraction" && manifest.lang === "en" && manifest.id === "./" &&
     manifest.display === "standalone" && manifest.start_url === "./" &&
     iconSizes === "192x192 512x512",
-    JSON.stringify({ errors, name: manifest.name, short_name: manifest.short_name, iconSizes }));
+    JSON.stringify({ errors, name: manifest.name, short_name: manifest.short_name,
+                     lang: manifest.lang, id: manifest.id, iconSizes }));
   await session.detach();
 }
 
