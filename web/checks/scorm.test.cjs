@@ -194,8 +194,15 @@ async function newPage(viewport = { width: 1280, height: 900 }) {
 }
 
 // Run in each document of a page as it starts, in frames of any origin too: gathers in
-// window.labErrors the document's errors, uncaught or written to the console.
+// window.labErrors the document's errors, uncaught or written to the console, and in
+// window.labProgress the values the page's progress bar took.
 function gatherErrors() {
+  window.labProgress = [];
+  new MutationObserver(changes => {
+    for (const { target } of changes)
+      if (target.id === "progress" && target.hasAttribute("value"))
+        window.labProgress.push(target.value);
+  }).observe(document, { subtree: true, attributes: true, attributeFilter: ["value"] });
   window.labErrors = [];
   window.addEventListener("error", event => window.labErrors.push(`uncaught: ${event.message}`));
   window.addEventListener("unhandledrejection",
@@ -433,10 +440,16 @@ describe("in a learning platform", { timeout: 10 * timeout }, () => {
   test("in the platform's frame: each check, the score, passed, and the end", async t => {
     const { context, page } = await newPage();
     try {
+      // At 20 Mbit/s the program comes in many parts, which the progress bar counts.
+      const session = await page.createCDPSession();
+      await session.send("Network.emulateNetworkConditions", { offline: false, latency: 40,
+        downloadThroughput: 20e6 / 8, uploadThroughput: 20e6 / 8 });
       sent.clear();
       await page.goto(`${site}/platform/frame.html`);
       const frame = await labFrame(page);
       await labStarted(frame);
+      await session.send("Network.emulateNetworkConditions", { offline: false, latency: 0,
+        downloadThroughput: -1, uploadThroughput: -1 });
       // The first visit, every file sent as stored: each once, the program's code compressed.
       const firstVisit = sentSince();
       t.diagnostic(`the package's first visit, sent as stored: ` +
@@ -447,6 +460,11 @@ describe("in a learning platform", { timeout: 10 * timeout }, () => {
       assert.ok(Object.keys(firstVisit.files).some(file => file.endsWith(".wasm.gz")) &&
         !Object.keys(firstVisit.files).some(file => file.endsWith(".wasm")),
       JSON.stringify(Object.keys(firstVisit.files)));
+      // The progress bar moved with the compressed bytes as they came.
+      const progress = await frame.evaluate(() => window.labProgress);
+      assert.ok(new Set(progress.filter(value => value > 0 && value < 1)).size >= 3 &&
+        progress.every((value, i) => i === 0 || value >= progress[i - 1]) &&
+        progress[progress.length - 1] > 0.9, JSON.stringify(progress));
       const work = await doTheWork(page, frame);
       assert.equal(callsOf(await page.evaluate(() => window.calls), "LMSFinish").length, 0);
       await closeTheLab(page, work.place, frame);
