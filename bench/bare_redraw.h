@@ -4,7 +4,7 @@
 // canvas paints.
 #pragma once
 
-#include "app/mainUnit.h"
+#include "app/window/mainUnit.h"
 #include "bench_timing.h"
 
 #include <QPainter>

@@ -8,7 +8,7 @@
 //     bench_drag [display scale]     the scale is 1 when not given
 // At the scale 2 the pixels dominate, and the ratio has a goal. At 1 it is mostly Qt's fixed
 // cost of repainting three widgets, a fraction of a millisecond, and is printed without one.
-#include "app/mainUnit.h"
+#include "app/window/mainUnit.h"
 #include "bare_redraw.h"
 #include "bench_timing.h"
 

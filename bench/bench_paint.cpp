@@ -3,7 +3,7 @@
 // clearing the surface and copying the disk onto it. Both are timed in the same run,
 // interleaved, so a busy machine slows both alike and the ratio stays stable.
 //     bench_paint [display scale]     the scale is 1 when not given
-#include "app/mainUnit.h"
+#include "app/window/mainUnit.h"
 #include "bare_redraw.h"
 #include "bench_timing.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lab's start-up exactly as its own main() does it, ending after the window's first paint:
 // what bench_startup times.
-#include "app/application_setup.h"
-#include "app/mainUnit.h"
+#include "app/startup/application_setup.h"
+#include "app/window/mainUnit.h"
 #include "quit_after_first_paint.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 # The program's id: the name of its desktop entry, its software centre entry and its icon, and
 # the name by which the desktop matches the window to its launcher.
 set(LAB_APP_ID org.refractionlab.refraction)
-# The window's fixed size in logical pixels, as its layout (src/app/mainUnit.ui) has it: the web
-# page, the benchmarks' yardsticks and the checks of small screens take it from here.
+# The window's fixed size in logical pixels, as its layout (src/app/window/mainUnit.ui) has it:
+# the web page, the benchmarks' yardsticks and the checks of small screens take it from here.
 set(LAB_WINDOW_WIDTH 992)
 set(LAB_WINDOW_HEIGHT 669)
 # The sizes in pixels of the icons drawn for the desktop's hicolor theme.

@@ -90,6 +90,8 @@ Outcome apply(Operation operation, const Operands& operands) {
         return outcomeOf(ext::cos(a));
     case Operation::Asin:
         return outcomeOf(ext::asin(a));
+    case Operation::Sqrt:
+        return outcomeOf(ext::sqrt(a));
     }
     return {};
 }

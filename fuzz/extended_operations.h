@@ -33,8 +33,9 @@ enum class Operation : std::uint8_t {
     Sin,
     Cos,
     Asin,
+    Sqrt,
 };
-inline constexpr int kLastOperation = static_cast<int>(Operation::Asin);
+inline constexpr int kLastOperation = static_cast<int>(Operation::Sqrt);
 
 // An extended value in the x87 encoding.
 struct Bits80 {

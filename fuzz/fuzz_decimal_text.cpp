@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fuzzes the decimal texts. ParseDecimal takes any text, read both as Latin-1 and as UTF-8, and
-// may only raise ConversionError; a well-formed text with a short mantissa must give the
-// correctly rounded value. FormatDecimal takes any finite value and must write a well-formed
-// text that reads back to the value within half a unit of its last kept digit.
+// Fuzzes the decimal texts with either decimal sign, the comma and the point, each input with
+// both. ParseDecimal takes any text, read both as Latin-1 and as UTF-8, and may only raise
+// ConversionError; a well-formed text with a short mantissa must give the correctly rounded
+// value, and a text with the other sign is no number. FormatDecimal takes any finite value and
+// must write a well-formed text with the sign it is given that reads back to the value within
+// half a unit of its last kept digit.
 #include "experiment/decimal_text.h"
 #include "experiment/extended.h"
 #include "experiment/program_errors.h"
@@ -28,11 +30,34 @@ namespace {
 
 constexpr int kExtendedMaxExponent = 4932; // the largest extended value is about 1.19E4932
 
-// The parts of a number text; anything outside this grammar is no number.
-const QRegularExpression& numberGrammar() {
-    static const QRegularExpression grammar(QRegularExpression::anchoredPattern(
-        QStringLiteral(" *([+-]?)([0-9]*)(,?)([0-9]*)(?:[Ee]([+-]?)([0-9]*))? *")));
-    return grammar;
+// The texts of one decimal sign: the parts of a number text, anything outside its grammar being
+// no number, and the exact shapes of a written text: "-ddd,dd" with at most 3 significant
+// digits, or "-d,ddEnn" whose exponent is zero-filled to the count of decimals.
+struct DecimalForms {
+    explicit DecimalForms(QChar sign) : sign(sign) {
+        const QString s = QRegularExpression::escape(QString(sign));
+        number.setPattern(QRegularExpression::anchoredPattern(
+            QStringLiteral(" *([+-]?)([0-9]*)(%1?)([0-9]*)(?:[Ee]([+-]?)([0-9]*))? *").arg(s)));
+        plain.setPattern(QRegularExpression::anchoredPattern(
+            QStringLiteral("-?(0|[1-9][0-9]{0,2})%1([0-9]+)").arg(s)));
+        exponent.setPattern(QRegularExpression::anchoredPattern(
+            QStringLiteral("-?[1-9](?:%1[0-9]?[1-9])?E([0-9]+)").arg(s)));
+    }
+
+    QChar sign;
+    QRegularExpression number;
+    QRegularExpression plain;
+    QRegularExpression exponent;
+};
+
+const DecimalForms& commaForms() {
+    static const DecimalForms forms(u',');
+    return forms;
+}
+
+const DecimalForms& pointForms() {
+    static const DecimalForms forms(u'.');
+    return forms;
 }
 
 // The exponent as the reader takes it: digits after it has reached 500 are skipped.
@@ -45,11 +70,11 @@ int readExponent(const QString& digits) {
     return exponent;
 }
 
-void checkParse(const QString& text) {
+void checkParse(const QString& text, const DecimalForms& forms) {
     Extended value = 0;
     bool accepted = true;
     try {
-        value = ParseDecimal(text);
+        value = ParseDecimal(text, forms.sign);
     } catch (const ConversionError& error) {
         accepted = false;
         if (error.message() !=
@@ -59,7 +84,7 @@ void checkParse(const QString& text) {
     if (accepted && !std::isfinite(value))
         fault("accepted text gives no finite value", text);
 
-    const QRegularExpressionMatch parts = numberGrammar().match(text);
+    const QRegularExpressionMatch parts = forms.number.match(text);
     const bool wellFormed =
         parts.hasMatch() && (!parts.captured(2).isEmpty() || !parts.captured(3).isEmpty());
     if (!wellFormed) {
@@ -98,20 +123,6 @@ void checkParse(const QString& text) {
     }
 }
 
-// Exact text shapes: "-ddd,dd" with at most 3 significant digits, or "-d,ddEnn" whose exponent
-// is zero-filled to the count of decimals.
-const QRegularExpression& plainForm() {
-    static const QRegularExpression form(
-        QRegularExpression::anchoredPattern(QStringLiteral("-?(0|[1-9][0-9]{0,2}),([0-9]+)")));
-    return form;
-}
-
-const QRegularExpression& exponentForm() {
-    static const QRegularExpression form(
-        QRegularExpression::anchoredPattern(QStringLiteral("-?[1-9](?:,[0-9]?[1-9])?E([0-9]+)")));
-    return form;
-}
-
 // Decimal exponent E of a positive finite magnitude: 10^(E-1) <= magnitude < 10^E.
 int decimalExponent(Extended magnitude) {
     int exponent = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
@@ -122,10 +133,10 @@ int decimalExponent(Extended magnitude) {
     return exponent;
 }
 
-void checkFormat(Extended value, int decimals) {
-    const QString text = FormatDecimal(value, decimals);
-    const QRegularExpressionMatch plain = plainForm().match(text);
-    const QRegularExpressionMatch exponentText = exponentForm().match(text);
+void checkFormat(Extended value, int decimals, const DecimalForms& forms) {
+    const QString text = FormatDecimal(value, decimals, forms.sign);
+    const QRegularExpressionMatch plain = forms.plain.match(text);
+    const QRegularExpressionMatch exponentText = forms.exponent.match(text);
     if (plain.hasMatch()) {
         if (plain.captured(2).size() != decimals)
             fault("wrong count of decimals", text);
@@ -148,7 +159,7 @@ void checkFormat(Extended value, int decimals) {
     constexpr Extended kLargestReadable = 1.185e4932L;
     Extended readBack = 0;
     try {
-        readBack = ParseDecimal(text);
+        readBack = ParseDecimal(text, forms.sign);
     } catch (const ConversionError&) {
         if (std::fabs(value) < kLargestReadable)
             fault("written text does not read back", text);
@@ -176,11 +187,14 @@ void checkFormat(Extended value, int decimals) {
         fault("written text is off by more than half a unit of its last digit", text);
 }
 
-void checkFormatBoth(Extended value) {
+// With one and with two decimals, in both signs.
+void checkFormatAll(Extended value) {
     if (!std::isfinite(value))
         return;
-    checkFormat(value, 1);
-    checkFormat(value, 2);
+    for (const DecimalForms* forms : {&commaForms(), &pointForms()}) {
+        checkFormat(value, 1, *forms);
+        checkFormat(value, 2, *forms);
+    }
 }
 
 } // namespace
@@ -188,18 +202,21 @@ void checkFormatBoth(Extended value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto* bytes = reinterpret_cast<const char*>(data);
     const auto length = static_cast<qsizetype>(size);
-    checkParse(QString::fromLatin1(bytes, length));
-    checkParse(QString::fromUtf8(bytes, length));
-
-    try {
-        checkFormatBoth(ParseDecimal(QString::fromLatin1(bytes, length)));
-    } catch (const ConversionError&) {
+    const QString latin1 = QString::fromLatin1(bytes, length);
+    const QString utf8 = QString::fromUtf8(bytes, length);
+    for (const DecimalForms* forms : {&commaForms(), &pointForms()}) {
+        checkParse(latin1, *forms);
+        checkParse(utf8, *forms);
+        try {
+            checkFormatAll(ParseDecimal(latin1, forms->sign));
+        } catch (const ConversionError&) {
+        }
     }
 
     if (size >= sizeof(double)) {
         std::uint64_t bits = 0;
         std::memcpy(&bits, data, sizeof bits);
-        checkFormatBoth(std::bit_cast<double>(bits));
+        checkFormatAll(std::bit_cast<double>(bits));
     }
     constexpr std::size_t kExtendedBytes = 10;
     if (size >= kExtendedBytes) {
@@ -217,7 +234,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcpy(&value, &significand, sizeof significand);
         std::memcpy(reinterpret_cast<char*>(&value) + sizeof significand, &signAndExponent,
                     sizeof signAndExponent);
-        checkFormatBoth(value);
+        checkFormatAll(value);
     }
     return 0;
 }

@@ -51,7 +51,8 @@ const char* const kOperationNames[] = {"+",
                                        "checked::roundToInt",
                                        "sin",
                                        "cos",
-                                       "asin"};
+                                       "asin",
+                                       "sqrt"};
 static_assert(std::size(kOperationNames) == kLastOperation + 1);
 
 int biasedExponent(Bits80 x) { return x.signExponent & kExponentBits; }

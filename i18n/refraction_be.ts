@@ -4,33 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Использование: refraction [ПАРАМЕТР…]
-Виртуальная лабораторная работа «Измерение показателя преломления».
-
-  -h, --help           показать эту справку и выйти
-      --version        показать версию программы и выйти
-      --language КОД   язык окна, один из: %1;
-                       без этого параметра — язык системы, если он среди них,
-                       иначе русский
-
-Понимает и общие параметры программ на Qt, например -platform ИМЯ
-и -style ИМЯ.
-</source>
-        <extracomment>The answer to --help. Keep the option names and the layout of the columns; %1 is the list of language codes. ПАРАМЕТР is &quot;option&quot;, КОД &quot;code&quot;, ИМЯ &quot;name&quot;.</extracomment>
-        <translation>Выкарыстанне: refraction [ПАРАМЕТР…]
-Віртуальная лабараторная работа «Вымярэнне паказчыка праламлення».
-
-  -h, --help           паказаць гэтую даведку і выйсці
-      --version        паказаць версію праграмы і выйсці
-      --language КОД   мова акна, адна з: %1;
-                       без гэтага параметра — мова сістэмы, калі яна сярод іх,
-                       інакш руская
-
-Разумее і агульныя параметры праграм на Qt, напрыклад -platform НАЗВА
-і -style НАЗВА.
-</translation>
-    </message>
-    <message>
         <source>refraction: языка «%1» в лабораторной работе нет; есть %2
 </source>
         <extracomment>On standard error for --language with a code of a language the lab does not speak; %1 is that code as typed, %2 the list of the codes it knows.</extracomment>
@@ -42,6 +15,224 @@
 </source>
         <extracomment>On standard error for --language at the end of the command line, without a code; %1 is the list of the codes.</extracomment>
         <translation>refraction: пасля --language патрэбны код мовы: %1
+</translation>
+    </message>
+    <message>
+        <source>Использование: refraction [ПАРАМЕТР…]
+Виртуальная лабораторная работа «Измерение показателя преломления».
+
+  -h, --help           показать эту справку и выйти
+      --version        показать версию программы и выйти
+      --language КОД   язык окна, один из: %1;
+                       без этого параметра — язык системы, если он среди них,
+                       иначе русский
+
+Работа по заданию учителя:
+      --task КОД       начать работу по заданию с этим кодом
+      --student ИМЯ    имя ученика, по которому выбирается неизвестная среда
+      --student-id ID  то же по идентификатору ученика на учебной платформе
+
+Для учителя:
+      --new-task       напечатать код нового задания и выйти; его настройки:
+        --unknown upper|lower  неизвестная среда, верхняя или нижняя;
+                               по умолчанию нижняя
+        --range ОТ-ДО          диапазон её показателя преломления,
+                               по умолчанию %2
+        --measurements N       число измерений, от 1 до 9, по умолчанию 3
+        --separation D         наименьшая разница углов падения в градусах:
+                               5, 10, 15 или 20, по умолчанию 10
+      --task КОД --key ИМЯ
+                       напечатать показатель преломления неизвестной среды
+                       ученика и ожидаемое n21, и выйти
+      --key-id ID      то же по идентификатору ученика на учебной платформе
+      --json           печатать ответы и отказы одной строкой JSON
+
+Понимает и общие параметры программ на Qt, например -platform ИМЯ
+и -style ИМЯ.
+</source>
+        <extracomment>The answer to --help. Keep the option names, the words upper and lower after --unknown, and the layout of the columns, within 80 characters a line; %1 is the list of language codes, %2 the default range of indices as the language writes it (1,30-2,40). ПАРАМЕТР is &quot;option&quot;, КОД &quot;code&quot;, ИМЯ &quot;name&quot;, ОТ-ДО &quot;from-to&quot;; ID stays as it is.</extracomment>
+        <translation>Выкарыстанне: refraction [ПАРАМЕТР…]
+Віртуальная лабараторная работа «Вымярэнне паказчыка праламлення».
+
+  -h, --help           паказаць гэтую даведку і выйсці
+      --version        паказаць версію праграмы і выйсці
+      --language КОД   мова акна, адна з: %1;
+                       без гэтага параметра — мова сістэмы, калі яна сярод іх,
+                       інакш руская
+
+Работа па заданні настаўніка:
+      --task КОД       пачаць работу па заданні з гэтым кодам
+      --student ІМЯ    імя вучня, па якім выбіраецца невядомае асяроддзе
+      --student-id ID  тое ж па ідэнтыфікатары вучня на навучальнай платформе
+
+Для настаўніка:
+      --new-task       надрукаваць код новага задання і выйсці; яго наладкі:
+        --unknown upper|lower  невядомае асяроддзе, верхняе ці ніжняе;
+                               па змаўчанні ніжняе
+        --range АД-ДА          дыяпазон яго паказчыка праламлення,
+                               па змаўчанні %2
+        --measurements N       колькасць вымярэнняў, ад 1 да 9, па змаўчанні 3
+        --separation D         найменшая розніца вуглоў падзення ў градусах:
+                               5, 10, 15 ці 20, па змаўчанні 10
+      --task КОД --key ІМЯ
+                       надрукаваць паказчык праламлення невядомага асяроддзя
+                       вучня і чаканае n21, і выйсці
+      --key-id ID      тое ж па ідэнтыфікатары вучня на навучальнай платформе
+      --json           друкаваць адказы і адмовы адным радком JSON
+
+Разумее і агульныя параметры праграм на Qt, напрыклад -platform НАЗВА
+і -style НАЗВА.
+</translation>
+    </message>
+    <message>
+        <source>refraction: параметра «%1» нет
+</source>
+        <extracomment>On standard error, followed by the usage, for an argument the lab does not know; %1 is the argument as given.</extracomment>
+        <translation>refraction: параметра «%1» няма
+</translation>
+    </message>
+    <message>
+        <source>refraction: после %1 нужно значение
+</source>
+        <extracomment>On standard error for an option at the end of the command line without its value; %1 is the option.</extracomment>
+        <translation>refraction: пасля %1 патрэбна значэнне
+</translation>
+    </message>
+    <message>
+        <source>refraction: %1 действует только вместе с %2
+</source>
+        <extracomment>On standard error for an option given without the one it belongs to; %1 is the option, %2 the one it needs (--key without --task, --range without --new-task).</extracomment>
+        <translation>refraction: %1 дзейнічае толькі разам з %2
+</translation>
+    </message>
+    <message>
+        <source>refraction: после --unknown нужно upper (верхняя среда) или lower (нижняя), а не «%1»
+</source>
+        <extracomment>On standard error for --unknown with another value; %1 is the value. Keep upper and lower as they are: they are what the option takes.</extracomment>
+        <translation>refraction: пасля --unknown трэба upper (верхняе асяроддзе) ці lower (ніжняе), а не «%1»
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не диапазон показателей преломления вида %2
+</source>
+        <extracomment>On standard error for --range with a value that is no range; %1 is the value, %2 an example as the language writes it (1,30-2,40).</extracomment>
+        <translation>refraction: «%1» — не дыяпазон паказчыкаў праламлення накшталт %2
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не целое число для %2
+</source>
+        <extracomment>On standard error for --measurements or --separation with a value that is no whole number; %1 is the value, %2 the option.</extracomment>
+        <translation>refraction: «%1» — не цэлы лік для %2
+</translation>
+    </message>
+    <message>
+        <source>refraction: после %1 нужно имя или идентификатор ученика, не длиннее %2 знаков
+</source>
+        <extracomment>On standard error for --student, --student-id, --key or --key-id with a value that leaves no name, or is too long; %1 is the option, %2 the most characters allowed.</extracomment>
+        <translation>refraction: пасля %1 патрэбна імя ці ідэнтыфікатар вучня, не даўжэй за %2 знакаў
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не код задания: знака «%2» в кодах нет, они пишутся знаками %3
+</source>
+        <extracomment>On standard error for a task code with a character no code has; %1 is the code as given, %2 that character, %3 the characters codes are written with.</extracomment>
+        <translation>refraction: «%1» — не код задання: знака «%2» у кодах няма, яны пішуцца знакамі %3
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не код задания: в нём должно быть 9 букв и цифр
+</source>
+        <extracomment>On standard error for a task code of another length; %1 is the code as given.</extracomment>
+        <translation>refraction: «%1» — не код задання: у ім павінна быць 9 літар і лічбаў
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не код задания: он не сходится, видимо, в нём опечатка
+</source>
+        <extracomment>On standard error for a task code whose check character does not fit, a typing slip; %1 is the code as given.</extracomment>
+        <translation>refraction: «%1» — не код задання: ён не сыходзіцца, мабыць, у ім памылка друку
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не код задания этой версии лабораторной работы
+</source>
+        <extracomment>On standard error for a task code of a right form that stands for no task this version knows (a slip the check could not catch, or a code of a later version); %1 is the code as given.</extracomment>
+        <translation>refraction: «%1» — не код задання гэтай версіі лабараторнай работы
+</translation>
+    </message>
+    <message>
+        <source>refraction: диапазон показателей преломления должен лежать на шкале, от %1 до %2
+</source>
+        <extracomment>On standard error for a range of indices beyond the slider&apos;s; %1 and %2 are the slider&apos;s ends (1,00 and 2,50).</extracomment>
+        <translation>refraction: дыяпазон паказчыкаў праламлення павінен ляжаць на шкале, ад %1 да %2
+</translation>
+    </message>
+    <message>
+        <source>refraction: в диапазоне показателей преломления начало должно быть меньше конца
+</source>
+        <extracomment>On standard error for a range of indices whose low end is not below its high end.</extracomment>
+        <translation>refraction: у дыяпазоне паказчыкаў праламлення пачатак павінен быць меншы за канец
+</translation>
+    </message>
+    <message>
+        <source>refraction: измерений может быть от 1 до %1, и их углы падения с наименьшей разницей
+между ними должны уместиться между 5° и 85°
+</source>
+        <extracomment>On standard error for a number of measurements that cannot be made; %1 is the most (9). The more measurements, the less room their angles of incidence have between 5° and 85°.</extracomment>
+        <translation>refraction: вымярэнняў можа быць ад 1 да %1, і іх вуглы падзення з найменшай розніцай
+паміж імі павінны змясціцца паміж 5° і 85°
+</translation>
+    </message>
+    <message>
+        <source>refraction: наименьшая разница углов может быть 5°, 10°, 15° или 20°, а не %1°
+</source>
+        <extracomment>On standard error for --separation with a value not offered; %1 is the value.</extracomment>
+        <translation>refraction: найменшая розніца вуглоў можа быць 5°, 10°, 15° ці 20°, а не %1°
+</translation>
+    </message>
+    <message>
+        <source>Код задания: %1
+Неизвестна нижняя среда, её показатель преломления — от %2 до %3.
+Измерений: %4, углы падения — не ближе %5° друг к другу.
+</source>
+        <extracomment>The answer to --new-task when the lower medium is unknown; %1 is the code, %2 and %3 the range of its index, %4 the number of measurements, %5 the least difference of their angles in degrees.</extracomment>
+        <translation>Код задання: %1
+Невядомае ніжняе асяроддзе, яго паказчык праламлення — ад %2 да %3.
+Вымярэнняў: %4, вуглы падзення — не бліжэй за %5° адзін да аднаго.
+</translation>
+    </message>
+    <message>
+        <source>Код задания: %1
+Неизвестна верхняя среда, её показатель преломления — от %2 до %3.
+Измерений: %4, углы падения — не ближе %5° друг к другу.
+</source>
+        <extracomment>The same when the upper medium is unknown.</extracomment>
+        <translation>Код задання: %1
+Невядомае верхняе асяроддзе, яго паказчык праламлення — ад %2 да %3.
+Вымярэнняў: %4, вуглы падзення — не бліжэй за %5° адзін да аднаго.
+</translation>
+    </message>
+    <message>
+        <source>Задание %1, ученик «%2».
+Неизвестна нижняя среда, её показатель преломления n2 = %3.
+При показателе верхней среды n1 = %4 (начало её шкалы) n21 = %5.
+</source>
+        <extracomment>The answer to --key when the lower medium is unknown; %1 is the task&apos;s code, %2 the student&apos;s name as the lab reads it, %3 the unknown index, %4 the known medium&apos;s index at its slider&apos;s start (1,00), %5 the n21 the lab then expects.</extracomment>
+        <translation>Заданне %1, вучань «%2».
+Невядомае ніжняе асяроддзе, яго паказчык праламлення n2 = %3.
+Пры паказчыку верхняга асяроддзя n1 = %4 (пачатак яго шкалы) n21 = %5.
+</translation>
+    </message>
+    <message>
+        <source>Задание %1, ученик «%2».
+Неизвестна верхняя среда, её показатель преломления n1 = %3.
+При показателе нижней среды n2 = %4 (начало её шкалы) n21 = %5.
+</source>
+        <extracomment>The same when the upper medium is unknown.</extracomment>
+        <translation>Заданне %1, вучань «%2».
+Невядомае верхняе асяроддзе, яго паказчык праламлення n1 = %3.
+Пры паказчыку ніжняга асяроддзя n2 = %4 (пачатак яго шкалы) n21 = %5.
 </translation>
     </message>
 </context>

@@ -4,33 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Использование: refraction [ПАРАМЕТР…]
-Виртуальная лабораторная работа «Измерение показателя преломления».
-
-  -h, --help           показать эту справку и выйти
-      --version        показать версию программы и выйти
-      --language КОД   язык окна, один из: %1;
-                       без этого параметра — язык системы, если он среди них,
-                       иначе русский
-
-Понимает и общие параметры программ на Qt, например -platform ИМЯ
-и -style ИМЯ.
-</source>
-        <extracomment>The answer to --help. Keep the option names and the layout of the columns; %1 is the list of language codes. ПАРАМЕТР is &quot;option&quot;, КОД &quot;code&quot;, ИМЯ &quot;name&quot;.</extracomment>
-        <translation>Usage: refraction [OPTION…]
-Virtual practical ‘Measuring the refractive index’.
-
-  -h, --help           show this help and exit
-      --version        show the program&apos;s version and exit
-      --language CODE  the window&apos;s language, one of: %1;
-                       without this option, the system&apos;s language if it is
-                       among them, else Russian
-
-Also understands the options common to Qt programs, such as -platform NAME
-and -style NAME.
-</translation>
-    </message>
-    <message>
         <source>refraction: языка «%1» в лабораторной работе нет; есть %2
 </source>
         <extracomment>On standard error for --language with a code of a language the lab does not speak; %1 is that code as typed, %2 the list of the codes it knows.</extracomment>
@@ -42,6 +15,224 @@ and -style NAME.
 </source>
         <extracomment>On standard error for --language at the end of the command line, without a code; %1 is the list of the codes.</extracomment>
         <translation>refraction: --language needs a language code: %1
+</translation>
+    </message>
+    <message>
+        <source>Использование: refraction [ПАРАМЕТР…]
+Виртуальная лабораторная работа «Измерение показателя преломления».
+
+  -h, --help           показать эту справку и выйти
+      --version        показать версию программы и выйти
+      --language КОД   язык окна, один из: %1;
+                       без этого параметра — язык системы, если он среди них,
+                       иначе русский
+
+Работа по заданию учителя:
+      --task КОД       начать работу по заданию с этим кодом
+      --student ИМЯ    имя ученика, по которому выбирается неизвестная среда
+      --student-id ID  то же по идентификатору ученика на учебной платформе
+
+Для учителя:
+      --new-task       напечатать код нового задания и выйти; его настройки:
+        --unknown upper|lower  неизвестная среда, верхняя или нижняя;
+                               по умолчанию нижняя
+        --range ОТ-ДО          диапазон её показателя преломления,
+                               по умолчанию %2
+        --measurements N       число измерений, от 1 до 9, по умолчанию 3
+        --separation D         наименьшая разница углов падения в градусах:
+                               5, 10, 15 или 20, по умолчанию 10
+      --task КОД --key ИМЯ
+                       напечатать показатель преломления неизвестной среды
+                       ученика и ожидаемое n21, и выйти
+      --key-id ID      то же по идентификатору ученика на учебной платформе
+      --json           печатать ответы и отказы одной строкой JSON
+
+Понимает и общие параметры программ на Qt, например -platform ИМЯ
+и -style ИМЯ.
+</source>
+        <extracomment>The answer to --help. Keep the option names, the words upper and lower after --unknown, and the layout of the columns, within 80 characters a line; %1 is the list of language codes, %2 the default range of indices as the language writes it (1,30-2,40). ПАРАМЕТР is &quot;option&quot;, КОД &quot;code&quot;, ИМЯ &quot;name&quot;, ОТ-ДО &quot;from-to&quot;; ID stays as it is.</extracomment>
+        <translation>Usage: refraction [OPTION…]
+Virtual practical ‘Measuring the refractive index’.
+
+  -h, --help           show this help and exit
+      --version        show the program&apos;s version and exit
+      --language CODE  the window&apos;s language, one of: %1;
+                       without this option, the system&apos;s language if it is
+                       among them, else Russian
+
+Working on a teacher&apos;s task:
+      --task CODE      start working on the task with this code
+      --student NAME   the student&apos;s name, which chooses the unknown medium
+      --student-id ID  the same by the student&apos;s identity on a learning platform
+
+For the teacher:
+      --new-task       print the code of a new task and exit; its settings:
+        --unknown upper|lower  the unknown medium, the upper or the lower one;
+                               the lower by default
+        --range FROM-TO        the range of its refractive index,
+                               %2 by default
+        --measurements N       the number of measurements, 1 to 9, 3 by default
+        --separation D         the least difference of the angles of incidence
+                               in degrees: 5, 10, 15 or 20, 10 by default
+      --task CODE --key NAME
+                       print the student&apos;s unknown refractive index and the
+                       expected n21, and exit
+      --key-id ID      the same by the student&apos;s identity on a learning platform
+      --json           print answers and refusals as one line of JSON
+
+Also understands the options common to Qt programs, such as -platform NAME
+and -style NAME.
+</translation>
+    </message>
+    <message>
+        <source>refraction: параметра «%1» нет
+</source>
+        <extracomment>On standard error, followed by the usage, for an argument the lab does not know; %1 is the argument as given.</extracomment>
+        <translation>refraction: unknown option ‘%1’
+</translation>
+    </message>
+    <message>
+        <source>refraction: после %1 нужно значение
+</source>
+        <extracomment>On standard error for an option at the end of the command line without its value; %1 is the option.</extracomment>
+        <translation>refraction: %1 needs a value
+</translation>
+    </message>
+    <message>
+        <source>refraction: %1 действует только вместе с %2
+</source>
+        <extracomment>On standard error for an option given without the one it belongs to; %1 is the option, %2 the one it needs (--key without --task, --range without --new-task).</extracomment>
+        <translation>refraction: %1 goes only with %2
+</translation>
+    </message>
+    <message>
+        <source>refraction: после --unknown нужно upper (верхняя среда) или lower (нижняя), а не «%1»
+</source>
+        <extracomment>On standard error for --unknown with another value; %1 is the value. Keep upper and lower as they are: they are what the option takes.</extracomment>
+        <translation>refraction: --unknown takes upper (the upper medium) or lower (the lower one), not ‘%1’
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не диапазон показателей преломления вида %2
+</source>
+        <extracomment>On standard error for --range with a value that is no range; %1 is the value, %2 an example as the language writes it (1,30-2,40).</extracomment>
+        <translation>refraction: ‘%1’ is no range of refractive indices such as %2
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не целое число для %2
+</source>
+        <extracomment>On standard error for --measurements or --separation with a value that is no whole number; %1 is the value, %2 the option.</extracomment>
+        <translation>refraction: ‘%1’ is no whole number for %2
+</translation>
+    </message>
+    <message>
+        <source>refraction: после %1 нужно имя или идентификатор ученика, не длиннее %2 знаков
+</source>
+        <extracomment>On standard error for --student, --student-id, --key or --key-id with a value that leaves no name, or is too long; %1 is the option, %2 the most characters allowed.</extracomment>
+        <translation>refraction: %1 needs a student&apos;s name or identity of at most %2 characters
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не код задания: знака «%2» в кодах нет, они пишутся знаками %3
+</source>
+        <extracomment>On standard error for a task code with a character no code has; %1 is the code as given, %2 that character, %3 the characters codes are written with.</extracomment>
+        <translation>refraction: ‘%1’ is no task code: codes have no ‘%2’, they are written with %3
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не код задания: в нём должно быть 9 букв и цифр
+</source>
+        <extracomment>On standard error for a task code of another length; %1 is the code as given.</extracomment>
+        <translation>refraction: ‘%1’ is no task code: a code has 9 letters and digits
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не код задания: он не сходится, видимо, в нём опечатка
+</source>
+        <extracomment>On standard error for a task code whose check character does not fit, a typing slip; %1 is the code as given.</extracomment>
+        <translation>refraction: ‘%1’ is no task code: it does not check out, most likely a typing slip
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не код задания этой версии лабораторной работы
+</source>
+        <extracomment>On standard error for a task code of a right form that stands for no task this version knows (a slip the check could not catch, or a code of a later version); %1 is the code as given.</extracomment>
+        <translation>refraction: ‘%1’ is no task code of this version of the lab
+</translation>
+    </message>
+    <message>
+        <source>refraction: диапазон показателей преломления должен лежать на шкале, от %1 до %2
+</source>
+        <extracomment>On standard error for a range of indices beyond the slider&apos;s; %1 and %2 are the slider&apos;s ends (1,00 and 2,50).</extracomment>
+        <translation>refraction: the range of refractive indices must lie on the scale, from %1 to %2
+</translation>
+    </message>
+    <message>
+        <source>refraction: в диапазоне показателей преломления начало должно быть меньше конца
+</source>
+        <extracomment>On standard error for a range of indices whose low end is not below its high end.</extracomment>
+        <translation>refraction: the range of refractive indices must begin below its end
+</translation>
+    </message>
+    <message>
+        <source>refraction: измерений может быть от 1 до %1, и их углы падения с наименьшей разницей
+между ними должны уместиться между 5° и 85°
+</source>
+        <extracomment>On standard error for a number of measurements that cannot be made; %1 is the most (9). The more measurements, the less room their angles of incidence have between 5° and 85°.</extracomment>
+        <translation>refraction: there may be 1 to %1 measurements, and their angles of incidence, with
+the least difference between them, must fit between 5° and 85°
+</translation>
+    </message>
+    <message>
+        <source>refraction: наименьшая разница углов может быть 5°, 10°, 15° или 20°, а не %1°
+</source>
+        <extracomment>On standard error for --separation with a value not offered; %1 is the value.</extracomment>
+        <translation>refraction: the least difference of the angles may be 5°, 10°, 15° or 20°, not %1°
+</translation>
+    </message>
+    <message>
+        <source>Код задания: %1
+Неизвестна нижняя среда, её показатель преломления — от %2 до %3.
+Измерений: %4, углы падения — не ближе %5° друг к другу.
+</source>
+        <extracomment>The answer to --new-task when the lower medium is unknown; %1 is the code, %2 and %3 the range of its index, %4 the number of measurements, %5 the least difference of their angles in degrees.</extracomment>
+        <translation>Task code: %1
+The lower medium is unknown; its refractive index is from %2 to %3.
+Measurements: %4, with angles of incidence at least %5° apart.
+</translation>
+    </message>
+    <message>
+        <source>Код задания: %1
+Неизвестна верхняя среда, её показатель преломления — от %2 до %3.
+Измерений: %4, углы падения — не ближе %5° друг к другу.
+</source>
+        <extracomment>The same when the upper medium is unknown.</extracomment>
+        <translation>Task code: %1
+The upper medium is unknown; its refractive index is from %2 to %3.
+Measurements: %4, with angles of incidence at least %5° apart.
+</translation>
+    </message>
+    <message>
+        <source>Задание %1, ученик «%2».
+Неизвестна нижняя среда, её показатель преломления n2 = %3.
+При показателе верхней среды n1 = %4 (начало её шкалы) n21 = %5.
+</source>
+        <extracomment>The answer to --key when the lower medium is unknown; %1 is the task&apos;s code, %2 the student&apos;s name as the lab reads it, %3 the unknown index, %4 the known medium&apos;s index at its slider&apos;s start (1,00), %5 the n21 the lab then expects.</extracomment>
+        <translation>Task %1, student ‘%2’.
+The lower medium is unknown; its refractive index is n2 = %3.
+With the upper medium&apos;s index n1 = %4 (the start of its scale), n21 = %5.
+</translation>
+    </message>
+    <message>
+        <source>Задание %1, ученик «%2».
+Неизвестна верхняя среда, её показатель преломления n1 = %3.
+При показателе нижней среды n2 = %4 (начало её шкалы) n21 = %5.
+</source>
+        <extracomment>The same when the upper medium is unknown.</extracomment>
+        <translation>Task %1, student ‘%2’.
+The upper medium is unknown; its refractive index is n1 = %3.
+With the lower medium&apos;s index n2 = %4 (the start of its scale), n21 = %5.
 </translation>
     </message>
 </context>

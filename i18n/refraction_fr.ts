@@ -4,33 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Использование: refraction [ПАРАМЕТР…]
-Виртуальная лабораторная работа «Измерение показателя преломления».
-
-  -h, --help           показать эту справку и выйти
-      --version        показать версию программы и выйти
-      --language КОД   язык окна, один из: %1;
-                       без этого параметра — язык системы, если он среди них,
-                       иначе русский
-
-Понимает и общие параметры программ на Qt, например -platform ИМЯ
-и -style ИМЯ.
-</source>
-        <extracomment>The answer to --help. Keep the option names and the layout of the columns; %1 is the list of language codes. ПАРАМЕТР is &quot;option&quot;, КОД &quot;code&quot;, ИМЯ &quot;name&quot;.</extracomment>
-        <translation>Utilisation&#xa0;: refraction [OPTION…]
-Travaux pratiques virtuels «&#xa0;Mesure de l’indice de réfraction&#xa0;».
-
-  -h, --help           afficher cette aide et quitter
-      --version        afficher la version du programme et quitter
-      --language CODE  langue de la fenêtre, parmi&#xa0;: %1&#xa0;;
-                       sans cette option, la langue du système si elle en
-                       fait partie, sinon le russe
-
-Comprend aussi les options communes aux programmes Qt, par exemple
--platform NOM et -style NOM.
-</translation>
-    </message>
-    <message>
         <source>refraction: языка «%1» в лабораторной работе нет; есть %2
 </source>
         <extracomment>On standard error for --language with a code of a language the lab does not speak; %1 is that code as typed, %2 the list of the codes it knows.</extracomment>
@@ -42,6 +15,227 @@ Comprend aussi les options communes aux programmes Qt, par exemple
 </source>
         <extracomment>On standard error for --language at the end of the command line, without a code; %1 is the list of the codes.</extracomment>
         <translation>refraction&#xa0;: --language attend un code de langue&#xa0;: %1
+</translation>
+    </message>
+    <message>
+        <source>Использование: refraction [ПАРАМЕТР…]
+Виртуальная лабораторная работа «Измерение показателя преломления».
+
+  -h, --help           показать эту справку и выйти
+      --version        показать версию программы и выйти
+      --language КОД   язык окна, один из: %1;
+                       без этого параметра — язык системы, если он среди них,
+                       иначе русский
+
+Работа по заданию учителя:
+      --task КОД       начать работу по заданию с этим кодом
+      --student ИМЯ    имя ученика, по которому выбирается неизвестная среда
+      --student-id ID  то же по идентификатору ученика на учебной платформе
+
+Для учителя:
+      --new-task       напечатать код нового задания и выйти; его настройки:
+        --unknown upper|lower  неизвестная среда, верхняя или нижняя;
+                               по умолчанию нижняя
+        --range ОТ-ДО          диапазон её показателя преломления,
+                               по умолчанию %2
+        --measurements N       число измерений, от 1 до 9, по умолчанию 3
+        --separation D         наименьшая разница углов падения в градусах:
+                               5, 10, 15 или 20, по умолчанию 10
+      --task КОД --key ИМЯ
+                       напечатать показатель преломления неизвестной среды
+                       ученика и ожидаемое n21, и выйти
+      --key-id ID      то же по идентификатору ученика на учебной платформе
+      --json           печатать ответы и отказы одной строкой JSON
+
+Понимает и общие параметры программ на Qt, например -platform ИМЯ
+и -style ИМЯ.
+</source>
+        <extracomment>The answer to --help. Keep the option names, the words upper and lower after --unknown, and the layout of the columns, within 80 characters a line; %1 is the list of language codes, %2 the default range of indices as the language writes it (1,30-2,40). ПАРАМЕТР is &quot;option&quot;, КОД &quot;code&quot;, ИМЯ &quot;name&quot;, ОТ-ДО &quot;from-to&quot;; ID stays as it is.</extracomment>
+        <translatorcomment>Exercice: what a French teacher sets the class to do; tâche would be a chore.</translatorcomment>
+        <translation>Utilisation&#xa0;: refraction [OPTION…]
+Travaux pratiques virtuels «&#xa0;Mesure de l’indice de réfraction&#xa0;».
+
+  -h, --help           afficher cette aide et quitter
+      --version        afficher la version du programme et quitter
+      --language CODE  langue de la fenêtre, parmi&#xa0;: %1&#xa0;;
+                       sans cette option, la langue du système si elle en
+                       fait partie, sinon le russe
+
+Travail sur un exercice du professeur&#xa0;:
+      --task CODE      commencer l’exercice de ce code
+      --student NOM    nom de l’élève, qui décide du milieu inconnu
+      --student-id ID  de même d’après l’identifiant de l’élève sur une
+                       plateforme d’apprentissage
+
+Pour le professeur&#xa0;:
+      --new-task       afficher le code d’un nouvel exercice et quitter&#xa0;;
+                       ses réglages&#xa0;:
+        --unknown upper|lower  le milieu inconnu, supérieur ou inférieur&#xa0;;
+                               inférieur par défaut
+        --range DE-À           intervalle de son indice de réfraction,
+                               %2 par défaut
+        --measurements N       nombre de mesures, de 1 à 9, 3 par défaut
+        --separation D         plus petit écart des angles d’incidence en
+                               degrés&#xa0;: 5, 10, 15 ou 20, 10 par défaut
+      --task CODE --key NOM
+                       afficher l’indice inconnu de l’élève et le n21 attendu,
+                       puis quitter
+      --key-id ID      de même d’après l’identifiant sur une plateforme
+      --json           afficher réponses et refus sur une ligne de JSON
+
+Comprend aussi les options communes aux programmes Qt, par exemple
+-platform NOM et -style NOM.
+</translation>
+    </message>
+    <message>
+        <source>refraction: параметра «%1» нет
+</source>
+        <extracomment>On standard error, followed by the usage, for an argument the lab does not know; %1 is the argument as given.</extracomment>
+        <translation>refraction&#xa0;: option «&#xa0;%1&#xa0;» inconnue
+</translation>
+    </message>
+    <message>
+        <source>refraction: после %1 нужно значение
+</source>
+        <extracomment>On standard error for an option at the end of the command line without its value; %1 is the option.</extracomment>
+        <translation>refraction&#xa0;: %1 demande une valeur
+</translation>
+    </message>
+    <message>
+        <source>refraction: %1 действует только вместе с %2
+</source>
+        <extracomment>On standard error for an option given without the one it belongs to; %1 is the option, %2 the one it needs (--key without --task, --range without --new-task).</extracomment>
+        <translation>refraction&#xa0;: %1 ne va qu’avec %2
+</translation>
+    </message>
+    <message>
+        <source>refraction: после --unknown нужно upper (верхняя среда) или lower (нижняя), а не «%1»
+</source>
+        <extracomment>On standard error for --unknown with another value; %1 is the value. Keep upper and lower as they are: they are what the option takes.</extracomment>
+        <translation>refraction&#xa0;: --unknown prend upper (milieu supérieur) ou lower (inférieur), pas «&#xa0;%1&#xa0;»
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не диапазон показателей преломления вида %2
+</source>
+        <extracomment>On standard error for --range with a value that is no range; %1 is the value, %2 an example as the language writes it (1,30-2,40).</extracomment>
+        <translation>refraction&#xa0;: «&#xa0;%1&#xa0;» n’est pas un intervalle d’indices de réfraction comme %2
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не целое число для %2
+</source>
+        <extracomment>On standard error for --measurements or --separation with a value that is no whole number; %1 is the value, %2 the option.</extracomment>
+        <translation>refraction&#xa0;: «&#xa0;%1&#xa0;» n’est pas un nombre entier pour %2
+</translation>
+    </message>
+    <message>
+        <source>refraction: после %1 нужно имя или идентификатор ученика, не длиннее %2 знаков
+</source>
+        <extracomment>On standard error for --student, --student-id, --key or --key-id with a value that leaves no name, or is too long; %1 is the option, %2 the most characters allowed.</extracomment>
+        <translation>refraction&#xa0;: %1 demande le nom ou l’identifiant d’un élève, de %2 caractères au plus
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не код задания: знака «%2» в кодах нет, они пишутся знаками %3
+</source>
+        <extracomment>On standard error for a task code with a character no code has; %1 is the code as given, %2 that character, %3 the characters codes are written with.</extracomment>
+        <translation>refraction&#xa0;: «&#xa0;%1&#xa0;» n’est pas un code d’exercice&#xa0;: les codes n’ont pas de «&#xa0;%2&#xa0;», ils s’écrivent avec %3
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не код задания: в нём должно быть 9 букв и цифр
+</source>
+        <extracomment>On standard error for a task code of another length; %1 is the code as given.</extracomment>
+        <translation>refraction&#xa0;: «&#xa0;%1&#xa0;» n’est pas un code d’exercice&#xa0;: un code a 9 lettres et chiffres
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не код задания: он не сходится, видимо, в нём опечатка
+</source>
+        <extracomment>On standard error for a task code whose check character does not fit, a typing slip; %1 is the code as given.</extracomment>
+        <translation>refraction&#xa0;: «&#xa0;%1&#xa0;» n’est pas un code d’exercice&#xa0;: sa vérification échoue, sans doute une faute de frappe
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не код задания этой версии лабораторной работы
+</source>
+        <extracomment>On standard error for a task code of a right form that stands for no task this version knows (a slip the check could not catch, or a code of a later version); %1 is the code as given.</extracomment>
+        <translation>refraction&#xa0;: «&#xa0;%1&#xa0;» n’est pas un code d’exercice de cette version des travaux pratiques
+</translation>
+    </message>
+    <message>
+        <source>refraction: диапазон показателей преломления должен лежать на шкале, от %1 до %2
+</source>
+        <extracomment>On standard error for a range of indices beyond the slider&apos;s; %1 and %2 are the slider&apos;s ends (1,00 and 2,50).</extracomment>
+        <translation>refraction&#xa0;: l’intervalle des indices de réfraction doit tenir sur l’échelle, de %1 à %2
+</translation>
+    </message>
+    <message>
+        <source>refraction: в диапазоне показателей преломления начало должно быть меньше конца
+</source>
+        <extracomment>On standard error for a range of indices whose low end is not below its high end.</extracomment>
+        <translation>refraction&#xa0;: dans l’intervalle des indices de réfraction, le début doit être inférieur à la fin
+</translation>
+    </message>
+    <message>
+        <source>refraction: измерений может быть от 1 до %1, и их углы падения с наименьшей разницей
+между ними должны уместиться между 5° и 85°
+</source>
+        <extracomment>On standard error for a number of measurements that cannot be made; %1 is the most (9). The more measurements, the less room their angles of incidence have between 5° and 85°.</extracomment>
+        <translation>refraction&#xa0;: il peut y avoir de 1 à %1 mesures, et leurs angles d’incidence, avec le
+plus petit écart entre eux, doivent tenir entre 5° et 85°
+</translation>
+    </message>
+    <message>
+        <source>refraction: наименьшая разница углов может быть 5°, 10°, 15° или 20°, а не %1°
+</source>
+        <extracomment>On standard error for --separation with a value not offered; %1 is the value.</extracomment>
+        <translation>refraction&#xa0;: le plus petit écart des angles peut être de 5°, 10°, 15° ou 20°, pas de %1°
+</translation>
+    </message>
+    <message>
+        <source>Код задания: %1
+Неизвестна нижняя среда, её показатель преломления — от %2 до %3.
+Измерений: %4, углы падения — не ближе %5° друг к другу.
+</source>
+        <extracomment>The answer to --new-task when the lower medium is unknown; %1 is the code, %2 and %3 the range of its index, %4 the number of measurements, %5 the least difference of their angles in degrees.</extracomment>
+        <translation>Code de l’exercice&#xa0;: %1
+Le milieu inférieur est inconnu&#xa0;; son indice de réfraction est compris entre %2 et %3.
+Mesures&#xa0;: %4, angles d’incidence écartés d’au moins %5°.
+</translation>
+    </message>
+    <message>
+        <source>Код задания: %1
+Неизвестна верхняя среда, её показатель преломления — от %2 до %3.
+Измерений: %4, углы падения — не ближе %5° друг к другу.
+</source>
+        <extracomment>The same when the upper medium is unknown.</extracomment>
+        <translation>Code de l’exercice&#xa0;: %1
+Le milieu supérieur est inconnu&#xa0;; son indice de réfraction est compris entre %2 et %3.
+Mesures&#xa0;: %4, angles d’incidence écartés d’au moins %5°.
+</translation>
+    </message>
+    <message>
+        <source>Задание %1, ученик «%2».
+Неизвестна нижняя среда, её показатель преломления n2 = %3.
+При показателе верхней среды n1 = %4 (начало её шкалы) n21 = %5.
+</source>
+        <extracomment>The answer to --key when the lower medium is unknown; %1 is the task&apos;s code, %2 the student&apos;s name as the lab reads it, %3 the unknown index, %4 the known medium&apos;s index at its slider&apos;s start (1,00), %5 the n21 the lab then expects.</extracomment>
+        <translation>Exercice %1, élève «&#xa0;%2&#xa0;».
+Le milieu inférieur est inconnu&#xa0;; son indice de réfraction est n2 = %3.
+Avec l’indice du milieu supérieur n1 = %4 (début de son échelle), n21 = %5.
+</translation>
+    </message>
+    <message>
+        <source>Задание %1, ученик «%2».
+Неизвестна верхняя среда, её показатель преломления n1 = %3.
+При показателе нижней среды n2 = %4 (начало её шкалы) n21 = %5.
+</source>
+        <extracomment>The same when the upper medium is unknown.</extracomment>
+        <translation>Exercice %1, élève «&#xa0;%2&#xa0;».
+Le milieu supérieur est inconnu&#xa0;; son indice de réfraction est n1 = %3.
+Avec l’indice du milieu inférieur n2 = %4 (début de son échelle), n21 = %5.
 </translation>
     </message>
 </context>

@@ -4,33 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Использование: refraction [ПАРАМЕТР…]
-Виртуальная лабораторная работа «Измерение показателя преломления».
-
-  -h, --help           показать эту справку и выйти
-      --version        показать версию программы и выйти
-      --language КОД   язык окна, один из: %1;
-                       без этого параметра — язык системы, если он среди них,
-                       иначе русский
-
-Понимает и общие параметры программ на Qt, например -platform ИМЯ
-и -style ИМЯ.
-</source>
-        <extracomment>The answer to --help. Keep the option names and the layout of the columns; %1 is the list of language codes. ПАРАМЕТР is &quot;option&quot;, КОД &quot;code&quot;, ИМЯ &quot;name&quot;.</extracomment>
-        <translation>Қолданылуы: refraction [ПАРАМЕТР…]
-«Сыну көрсеткішін өлшеу» виртуалды зертханалық жұмысы.
-
-  -h, --help           осы анықтаманы көрсетіп, шығу
-      --version        бағдарлама нұсқасын көрсетіп, шығу
-      --language КОД   терезе тілі, мыналардың бірі: %1;
-                       бұл параметр болмаса — жүйе тілі (егер ол солардың
-                       арасында болса), әйтпесе орыс тілі
-
-Qt бағдарламаларының жалпы параметрлерін де түсінеді, мысалы -platform АТАУ
-және -style АТАУ.
-</translation>
-    </message>
-    <message>
         <source>refraction: языка «%1» в лабораторной работе нет; есть %2
 </source>
         <extracomment>On standard error for --language with a code of a language the lab does not speak; %1 is that code as typed, %2 the list of the codes it knows.</extracomment>
@@ -42,6 +15,225 @@ Qt бағдарламаларының жалпы параметрлерін де
 </source>
         <extracomment>On standard error for --language at the end of the command line, without a code; %1 is the list of the codes.</extracomment>
         <translation>refraction: --language параметрінен кейін тіл коды керек: %1
+</translation>
+    </message>
+    <message>
+        <source>Использование: refraction [ПАРАМЕТР…]
+Виртуальная лабораторная работа «Измерение показателя преломления».
+
+  -h, --help           показать эту справку и выйти
+      --version        показать версию программы и выйти
+      --language КОД   язык окна, один из: %1;
+                       без этого параметра — язык системы, если он среди них,
+                       иначе русский
+
+Работа по заданию учителя:
+      --task КОД       начать работу по заданию с этим кодом
+      --student ИМЯ    имя ученика, по которому выбирается неизвестная среда
+      --student-id ID  то же по идентификатору ученика на учебной платформе
+
+Для учителя:
+      --new-task       напечатать код нового задания и выйти; его настройки:
+        --unknown upper|lower  неизвестная среда, верхняя или нижняя;
+                               по умолчанию нижняя
+        --range ОТ-ДО          диапазон её показателя преломления,
+                               по умолчанию %2
+        --measurements N       число измерений, от 1 до 9, по умолчанию 3
+        --separation D         наименьшая разница углов падения в градусах:
+                               5, 10, 15 или 20, по умолчанию 10
+      --task КОД --key ИМЯ
+                       напечатать показатель преломления неизвестной среды
+                       ученика и ожидаемое n21, и выйти
+      --key-id ID      то же по идентификатору ученика на учебной платформе
+      --json           печатать ответы и отказы одной строкой JSON
+
+Понимает и общие параметры программ на Qt, например -platform ИМЯ
+и -style ИМЯ.
+</source>
+        <extracomment>The answer to --help. Keep the option names, the words upper and lower after --unknown, and the layout of the columns, within 80 characters a line; %1 is the list of language codes, %2 the default range of indices as the language writes it (1,30-2,40). ПАРАМЕТР is &quot;option&quot;, КОД &quot;code&quot;, ИМЯ &quot;name&quot;, ОТ-ДО &quot;from-to&quot;; ID stays as it is.</extracomment>
+        <translation>Қолданылуы: refraction [ПАРАМЕТР…]
+«Сыну көрсеткішін өлшеу» виртуалды зертханалық жұмысы.
+
+  -h, --help           осы анықтаманы көрсетіп, шығу
+      --version        бағдарлама нұсқасын көрсетіп, шығу
+      --language КОД   терезе тілі, мыналардың бірі: %1;
+                       бұл параметр болмаса — жүйе тілі (егер ол солардың
+                       арасында болса), әйтпесе орыс тілі
+
+Мұғалімнің тапсырмасы бойынша жұмыс:
+      --task КОД       осы кодты тапсырма бойынша жұмысты бастау
+      --student АТЫ    оқушының аты: белгісіз орта сол бойынша таңдалады
+      --student-id ID  сол, бірақ оқу платформасындағы идентификатор бойынша
+
+Мұғалімге:
+      --new-task       жаңа тапсырманың кодын басып шығарып, шығу; баптаулары:
+        --unknown upper|lower  белгісіз орта, жоғарғы не төменгі;
+                               әдепкі бойынша төменгі
+        --range БАСЫ-СОҢЫ      оның сыну көрсеткішінің ауқымы,
+                               әдепкі бойынша %2
+        --measurements N       өлшеулер саны, 1-ден 9-ға дейін, әдепкі бойынша 3
+        --separation D         түсу бұрыштарының ең кіші айырмасы, градуспен:
+                               5, 10, 15 не 20, әдепкі бойынша 10
+      --task КОД --key АТЫ
+                       оқушының белгісіз сыну көрсеткішін және күтілетін
+                       n21 мәнін басып шығарып, шығу
+      --key-id ID      сол, бірақ оқу платформасындағы идентификатор бойынша
+      --json           жауаптар мен бас тартуларды бір жол JSON етіп шығару
+
+Qt бағдарламаларының жалпы параметрлерін де түсінеді, мысалы -platform АТАУ
+және -style АТАУ.
+</translation>
+    </message>
+    <message>
+        <source>refraction: параметра «%1» нет
+</source>
+        <extracomment>On standard error, followed by the usage, for an argument the lab does not know; %1 is the argument as given.</extracomment>
+        <translation>refraction: «%1» параметрі жоқ
+</translation>
+    </message>
+    <message>
+        <source>refraction: после %1 нужно значение
+</source>
+        <extracomment>On standard error for an option at the end of the command line without its value; %1 is the option.</extracomment>
+        <translation>refraction: %1 параметрінен кейін мән керек
+</translation>
+    </message>
+    <message>
+        <source>refraction: %1 действует только вместе с %2
+</source>
+        <extracomment>On standard error for an option given without the one it belongs to; %1 is the option, %2 the one it needs (--key without --task, --range without --new-task).</extracomment>
+        <translation>refraction: %1 тек %2 параметрімен бірге әрекет етеді
+</translation>
+    </message>
+    <message>
+        <source>refraction: после --unknown нужно upper (верхняя среда) или lower (нижняя), а не «%1»
+</source>
+        <extracomment>On standard error for --unknown with another value; %1 is the value. Keep upper and lower as they are: they are what the option takes.</extracomment>
+        <translation>refraction: --unknown параметрінен кейін upper (жоғарғы орта) не lower (төменгі) керек, «%1» емес
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не диапазон показателей преломления вида %2
+</source>
+        <extracomment>On standard error for --range with a value that is no range; %1 is the value, %2 an example as the language writes it (1,30-2,40).</extracomment>
+        <translation>refraction: «%1» — %2 сияқты сыну көрсеткіштерінің ауқымы емес
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не целое число для %2
+</source>
+        <extracomment>On standard error for --measurements or --separation with a value that is no whole number; %1 is the value, %2 the option.</extracomment>
+        <translation>refraction: «%1» — %2 үшін бүтін сан емес
+</translation>
+    </message>
+    <message>
+        <source>refraction: после %1 нужно имя или идентификатор ученика, не длиннее %2 знаков
+</source>
+        <extracomment>On standard error for --student, --student-id, --key or --key-id with a value that leaves no name, or is too long; %1 is the option, %2 the most characters allowed.</extracomment>
+        <translation>refraction: %1 параметрінен кейін оқушының аты не идентификаторы керек, ең көбі %2 таңба
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не код задания: знака «%2» в кодах нет, они пишутся знаками %3
+</source>
+        <extracomment>On standard error for a task code with a character no code has; %1 is the code as given, %2 that character, %3 the characters codes are written with.</extracomment>
+        <translation>refraction: «%1» — тапсырма коды емес: кодтарда «%2» таңбасы жоқ, олар %3 таңбаларымен жазылады
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не код задания: в нём должно быть 9 букв и цифр
+</source>
+        <extracomment>On standard error for a task code of another length; %1 is the code as given.</extracomment>
+        <translation>refraction: «%1» — тапсырма коды емес: онда 9 әріп пен цифр болуы керек
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не код задания: он не сходится, видимо, в нём опечатка
+</source>
+        <extracomment>On standard error for a task code whose check character does not fit, a typing slip; %1 is the code as given.</extracomment>
+        <translation>refraction: «%1» — тапсырма коды емес: ол тексерістен өтпейді, қате терілген болуы мүмкін
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не код задания этой версии лабораторной работы
+</source>
+        <extracomment>On standard error for a task code of a right form that stands for no task this version knows (a slip the check could not catch, or a code of a later version); %1 is the code as given.</extracomment>
+        <translation>refraction: «%1» — зертханалық жұмыстың осы нұсқасының тапсырма коды емес
+</translation>
+    </message>
+    <message>
+        <source>refraction: диапазон показателей преломления должен лежать на шкале, от %1 до %2
+</source>
+        <extracomment>On standard error for a range of indices beyond the slider&apos;s; %1 and %2 are the slider&apos;s ends (1,00 and 2,50).</extracomment>
+        <translatorcomment>A dash between the numbers (%1 – %2 аралығында) rather than case endings, which would have to agree with how each number is read.</translatorcomment>
+        <translation>refraction: сыну көрсеткіштерінің ауқымы шкалада, %1 – %2 аралығында жатуы керек
+</translation>
+    </message>
+    <message>
+        <source>refraction: в диапазоне показателей преломления начало должно быть меньше конца
+</source>
+        <extracomment>On standard error for a range of indices whose low end is not below its high end.</extracomment>
+        <translation>refraction: сыну көрсеткіштерінің ауқымында басы соңынан кіші болуы керек
+</translation>
+    </message>
+    <message>
+        <source>refraction: измерений может быть от 1 до %1, и их углы падения с наименьшей разницей
+между ними должны уместиться между 5° и 85°
+</source>
+        <extracomment>On standard error for a number of measurements that cannot be made; %1 is the most (9). The more measurements, the less room their angles of incidence have between 5° and 85°.</extracomment>
+        <translation>refraction: өлшеулер саны 1-ден %1-ға дейін болуы мүмкін, ал олардың түсу бұрыштары
+ең кіші айырмасымен 5° – 85° аралығына сыюы керек
+</translation>
+    </message>
+    <message>
+        <source>refraction: наименьшая разница углов может быть 5°, 10°, 15° или 20°, а не %1°
+</source>
+        <extracomment>On standard error for --separation with a value not offered; %1 is the value.</extracomment>
+        <translation>refraction: бұрыштардың ең кіші айырмасы 5°, 10°, 15° не 20° болуы мүмкін, %1° емес
+</translation>
+    </message>
+    <message>
+        <source>Код задания: %1
+Неизвестна нижняя среда, её показатель преломления — от %2 до %3.
+Измерений: %4, углы падения — не ближе %5° друг к другу.
+</source>
+        <extracomment>The answer to --new-task when the lower medium is unknown; %1 is the code, %2 and %3 the range of its index, %4 the number of measurements, %5 the least difference of their angles in degrees.</extracomment>
+        <translation>Тапсырма коды: %1
+Төменгі орта белгісіз, оның сыну көрсеткіші — %2 – %3 аралығында.
+Өлшеулер: %4, түсу бұрыштары бір-бірінен кемінде %5° алшақ.
+</translation>
+    </message>
+    <message>
+        <source>Код задания: %1
+Неизвестна верхняя среда, её показатель преломления — от %2 до %3.
+Измерений: %4, углы падения — не ближе %5° друг к другу.
+</source>
+        <extracomment>The same when the upper medium is unknown.</extracomment>
+        <translation>Тапсырма коды: %1
+Жоғарғы орта белгісіз, оның сыну көрсеткіші — %2 – %3 аралығында.
+Өлшеулер: %4, түсу бұрыштары бір-бірінен кемінде %5° алшақ.
+</translation>
+    </message>
+    <message>
+        <source>Задание %1, ученик «%2».
+Неизвестна нижняя среда, её показатель преломления n2 = %3.
+При показателе верхней среды n1 = %4 (начало её шкалы) n21 = %5.
+</source>
+        <extracomment>The answer to --key when the lower medium is unknown; %1 is the task&apos;s code, %2 the student&apos;s name as the lab reads it, %3 the unknown index, %4 the known medium&apos;s index at its slider&apos;s start (1,00), %5 the n21 the lab then expects.</extracomment>
+        <translation>Тапсырма %1, оқушы «%2».
+Төменгі орта белгісіз, оның сыну көрсеткіші n2 = %3.
+Жоғарғы ортаның сыну көрсеткіші n1 = %4 (оның шкаласының басы) болғанда n21 = %5.
+</translation>
+    </message>
+    <message>
+        <source>Задание %1, ученик «%2».
+Неизвестна верхняя среда, её показатель преломления n1 = %3.
+При показателе нижней среды n2 = %4 (начало её шкалы) n21 = %5.
+</source>
+        <extracomment>The same when the upper medium is unknown.</extracomment>
+        <translation>Тапсырма %1, оқушы «%2».
+Жоғарғы орта белгісіз, оның сыну көрсеткіші n1 = %3.
+Төменгі ортаның сыну көрсеткіші n2 = %4 (оның шкаласының басы) болғанда n21 = %5.
 </translation>
     </message>
 </context>

@@ -4,33 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Использование: refraction [ПАРАМЕТР…]
-Виртуальная лабораторная работа «Измерение показателя преломления».
-
-  -h, --help           показать эту справку и выйти
-      --version        показать версию программы и выйти
-      --language КОД   язык окна, один из: %1;
-                       без этого параметра — язык системы, если он среди них,
-                       иначе русский
-
-Понимает и общие параметры программ на Qt, например -platform ИМЯ
-и -style ИМЯ.
-</source>
-        <extracomment>The answer to --help. Keep the option names and the layout of the columns; %1 is the list of language codes. ПАРАМЕТР is &quot;option&quot;, КОД &quot;code&quot;, ИМЯ &quot;name&quot;.</extracomment>
-        <translation>Використання: refraction [ПАРАМЕТР…]
-Віртуальна лабораторна робота «Вимірювання показника заломлення».
-
-  -h, --help           показати цю довідку й вийти
-      --version        показати версію програми й вийти
-      --language КОД   мова вікна, одна з: %1;
-                       без цього параметра — мова системи, якщо вона серед них,
-                       інакше російська
-
-Розуміє й загальні параметри програм на Qt, наприклад -platform НАЗВА
-та -style НАЗВА.
-</translation>
-    </message>
-    <message>
         <source>refraction: языка «%1» в лабораторной работе нет; есть %2
 </source>
         <extracomment>On standard error for --language with a code of a language the lab does not speak; %1 is that code as typed, %2 the list of the codes it knows.</extracomment>
@@ -42,6 +15,224 @@
 </source>
         <extracomment>On standard error for --language at the end of the command line, without a code; %1 is the list of the codes.</extracomment>
         <translation>refraction: після --language потрібен код мови: %1
+</translation>
+    </message>
+    <message>
+        <source>Использование: refraction [ПАРАМЕТР…]
+Виртуальная лабораторная работа «Измерение показателя преломления».
+
+  -h, --help           показать эту справку и выйти
+      --version        показать версию программы и выйти
+      --language КОД   язык окна, один из: %1;
+                       без этого параметра — язык системы, если он среди них,
+                       иначе русский
+
+Работа по заданию учителя:
+      --task КОД       начать работу по заданию с этим кодом
+      --student ИМЯ    имя ученика, по которому выбирается неизвестная среда
+      --student-id ID  то же по идентификатору ученика на учебной платформе
+
+Для учителя:
+      --new-task       напечатать код нового задания и выйти; его настройки:
+        --unknown upper|lower  неизвестная среда, верхняя или нижняя;
+                               по умолчанию нижняя
+        --range ОТ-ДО          диапазон её показателя преломления,
+                               по умолчанию %2
+        --measurements N       число измерений, от 1 до 9, по умолчанию 3
+        --separation D         наименьшая разница углов падения в градусах:
+                               5, 10, 15 или 20, по умолчанию 10
+      --task КОД --key ИМЯ
+                       напечатать показатель преломления неизвестной среды
+                       ученика и ожидаемое n21, и выйти
+      --key-id ID      то же по идентификатору ученика на учебной платформе
+      --json           печатать ответы и отказы одной строкой JSON
+
+Понимает и общие параметры программ на Qt, например -platform ИМЯ
+и -style ИМЯ.
+</source>
+        <extracomment>The answer to --help. Keep the option names, the words upper and lower after --unknown, and the layout of the columns, within 80 characters a line; %1 is the list of language codes, %2 the default range of indices as the language writes it (1,30-2,40). ПАРАМЕТР is &quot;option&quot;, КОД &quot;code&quot;, ИМЯ &quot;name&quot;, ОТ-ДО &quot;from-to&quot;; ID stays as it is.</extracomment>
+        <translation>Використання: refraction [ПАРАМЕТР…]
+Віртуальна лабораторна робота «Вимірювання показника заломлення».
+
+  -h, --help           показати цю довідку й вийти
+      --version        показати версію програми й вийти
+      --language КОД   мова вікна, одна з: %1;
+                       без цього параметра — мова системи, якщо вона серед них,
+                       інакше російська
+
+Робота за завданням учителя:
+      --task КОД       почати роботу за завданням із цим кодом
+      --student ІМ’Я   ім’я учня, за яким обирається невідоме середовище
+      --student-id ID  те саме за ідентифікатором учня на навчальній платформі
+
+Для вчителя:
+      --new-task       надрукувати код нового завдання й вийти; налаштування:
+        --unknown upper|lower  невідоме середовище, верхнє чи нижнє;
+                               типово нижнє
+        --range ВІД-ДО         діапазон його показника заломлення,
+                               типово %2
+        --measurements N       кількість вимірювань, від 1 до 9, типово 3
+        --separation D         найменша різниця кутів падіння в градусах:
+                               5, 10, 15 або 20, типово 10
+      --task КОД --key ІМ’Я
+                       надрукувати показник заломлення невідомого середовища
+                       учня й очікуване n21, і вийти
+      --key-id ID      те саме за ідентифікатором учня на навчальній платформі
+      --json           друкувати відповіді й відмови одним рядком JSON
+
+Розуміє й загальні параметри програм на Qt, наприклад -platform НАЗВА
+та -style НАЗВА.
+</translation>
+    </message>
+    <message>
+        <source>refraction: параметра «%1» нет
+</source>
+        <extracomment>On standard error, followed by the usage, for an argument the lab does not know; %1 is the argument as given.</extracomment>
+        <translation>refraction: параметра «%1» немає
+</translation>
+    </message>
+    <message>
+        <source>refraction: после %1 нужно значение
+</source>
+        <extracomment>On standard error for an option at the end of the command line without its value; %1 is the option.</extracomment>
+        <translation>refraction: після %1 потрібне значення
+</translation>
+    </message>
+    <message>
+        <source>refraction: %1 действует только вместе с %2
+</source>
+        <extracomment>On standard error for an option given without the one it belongs to; %1 is the option, %2 the one it needs (--key without --task, --range without --new-task).</extracomment>
+        <translation>refraction: %1 діє лише разом із %2
+</translation>
+    </message>
+    <message>
+        <source>refraction: после --unknown нужно upper (верхняя среда) или lower (нижняя), а не «%1»
+</source>
+        <extracomment>On standard error for --unknown with another value; %1 is the value. Keep upper and lower as they are: they are what the option takes.</extracomment>
+        <translation>refraction: після --unknown потрібно upper (верхнє середовище) або lower (нижнє), а не «%1»
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не диапазон показателей преломления вида %2
+</source>
+        <extracomment>On standard error for --range with a value that is no range; %1 is the value, %2 an example as the language writes it (1,30-2,40).</extracomment>
+        <translation>refraction: «%1» — не діапазон показників заломлення на зразок %2
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не целое число для %2
+</source>
+        <extracomment>On standard error for --measurements or --separation with a value that is no whole number; %1 is the value, %2 the option.</extracomment>
+        <translation>refraction: «%1» — не ціле число для %2
+</translation>
+    </message>
+    <message>
+        <source>refraction: после %1 нужно имя или идентификатор ученика, не длиннее %2 знаков
+</source>
+        <extracomment>On standard error for --student, --student-id, --key or --key-id with a value that leaves no name, or is too long; %1 is the option, %2 the most characters allowed.</extracomment>
+        <translation>refraction: після %1 потрібне ім’я або ідентифікатор учня, не довше за %2 знаків
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не код задания: знака «%2» в кодах нет, они пишутся знаками %3
+</source>
+        <extracomment>On standard error for a task code with a character no code has; %1 is the code as given, %2 that character, %3 the characters codes are written with.</extracomment>
+        <translation>refraction: «%1» — не код завдання: знака «%2» у кодах немає, вони пишуться знаками %3
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не код задания: в нём должно быть 9 букв и цифр
+</source>
+        <extracomment>On standard error for a task code of another length; %1 is the code as given.</extracomment>
+        <translation>refraction: «%1» — не код завдання: у ньому має бути 9 літер і цифр
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не код задания: он не сходится, видимо, в нём опечатка
+</source>
+        <extracomment>On standard error for a task code whose check character does not fit, a typing slip; %1 is the code as given.</extracomment>
+        <translation>refraction: «%1» — не код завдання: він не сходиться, мабуть, у ньому описка
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не код задания этой версии лабораторной работы
+</source>
+        <extracomment>On standard error for a task code of a right form that stands for no task this version knows (a slip the check could not catch, or a code of a later version); %1 is the code as given.</extracomment>
+        <translation>refraction: «%1» — не код завдання цієї версії лабораторної роботи
+</translation>
+    </message>
+    <message>
+        <source>refraction: диапазон показателей преломления должен лежать на шкале, от %1 до %2
+</source>
+        <extracomment>On standard error for a range of indices beyond the slider&apos;s; %1 and %2 are the slider&apos;s ends (1,00 and 2,50).</extracomment>
+        <translation>refraction: діапазон показників заломлення має лежати на шкалі, від %1 до %2
+</translation>
+    </message>
+    <message>
+        <source>refraction: в диапазоне показателей преломления начало должно быть меньше конца
+</source>
+        <extracomment>On standard error for a range of indices whose low end is not below its high end.</extracomment>
+        <translation>refraction: у діапазоні показників заломлення початок має бути меншим за кінець
+</translation>
+    </message>
+    <message>
+        <source>refraction: измерений может быть от 1 до %1, и их углы падения с наименьшей разницей
+между ними должны уместиться между 5° и 85°
+</source>
+        <extracomment>On standard error for a number of measurements that cannot be made; %1 is the most (9). The more measurements, the less room their angles of incidence have between 5° and 85°.</extracomment>
+        <translation>refraction: вимірювань може бути від 1 до %1, і їхні кути падіння з найменшою різницею
+між ними мають уміститися між 5° і 85°
+</translation>
+    </message>
+    <message>
+        <source>refraction: наименьшая разница углов может быть 5°, 10°, 15° или 20°, а не %1°
+</source>
+        <extracomment>On standard error for --separation with a value not offered; %1 is the value.</extracomment>
+        <translation>refraction: найменша різниця кутів може бути 5°, 10°, 15° або 20°, а не %1°
+</translation>
+    </message>
+    <message>
+        <source>Код задания: %1
+Неизвестна нижняя среда, её показатель преломления — от %2 до %3.
+Измерений: %4, углы падения — не ближе %5° друг к другу.
+</source>
+        <extracomment>The answer to --new-task when the lower medium is unknown; %1 is the code, %2 and %3 the range of its index, %4 the number of measurements, %5 the least difference of their angles in degrees.</extracomment>
+        <translation>Код завдання: %1
+Невідоме нижнє середовище, його показник заломлення — від %2 до %3.
+Вимірювань: %4, кути падіння — не ближче ніж %5° один від одного.
+</translation>
+    </message>
+    <message>
+        <source>Код задания: %1
+Неизвестна верхняя среда, её показатель преломления — от %2 до %3.
+Измерений: %4, углы падения — не ближе %5° друг к другу.
+</source>
+        <extracomment>The same when the upper medium is unknown.</extracomment>
+        <translation>Код завдання: %1
+Невідоме верхнє середовище, його показник заломлення — від %2 до %3.
+Вимірювань: %4, кути падіння — не ближче ніж %5° один від одного.
+</translation>
+    </message>
+    <message>
+        <source>Задание %1, ученик «%2».
+Неизвестна нижняя среда, её показатель преломления n2 = %3.
+При показателе верхней среды n1 = %4 (начало её шкалы) n21 = %5.
+</source>
+        <extracomment>The answer to --key when the lower medium is unknown; %1 is the task&apos;s code, %2 the student&apos;s name as the lab reads it, %3 the unknown index, %4 the known medium&apos;s index at its slider&apos;s start (1,00), %5 the n21 the lab then expects.</extracomment>
+        <translation>Завдання %1, учень «%2».
+Невідоме нижнє середовище, його показник заломлення n2 = %3.
+За показника верхнього середовища n1 = %4 (початок його шкали) n21 = %5.
+</translation>
+    </message>
+    <message>
+        <source>Задание %1, ученик «%2».
+Неизвестна верхняя среда, её показатель преломления n1 = %3.
+При показателе нижней среды n2 = %4 (начало её шкалы) n21 = %5.
+</source>
+        <extracomment>The same when the upper medium is unknown.</extracomment>
+        <translation>Завдання %1, учень «%2».
+Невідоме верхнє середовище, його показник заломлення n1 = %3.
+За показника нижнього середовища n2 = %4 (початок його шкали) n21 = %5.
 </translation>
     </message>
 </context>

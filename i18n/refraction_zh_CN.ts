@@ -4,34 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Использование: refraction [ПАРАМЕТР…]
-Виртуальная лабораторная работа «Измерение показателя преломления».
-
-  -h, --help           показать эту справку и выйти
-      --version        показать версию программы и выйти
-      --language КОД   язык окна, один из: %1;
-                       без этого параметра — язык системы, если он среди них,
-                       иначе русский
-
-Понимает и общие параметры программ на Qt, например -platform ИМЯ
-и -style ИМЯ.
-</source>
-        <extracomment>The answer to --help. Keep the option names and the layout of the columns; %1 is the list of language codes. ПАРАМЕТР is &quot;option&quot;, КОД &quot;code&quot;, ИМЯ &quot;name&quot;.</extracomment>
-        <translatorcomment>A terminal shows each Chinese character two columns wide: 代码 and its two blanks take the six columns of КОД and its three, so that the descriptions stay in one column.</translatorcomment>
-        <translation>用法：refraction [选项…]
-虚拟学生实验“测量折射率”。
-
-  -h, --help           显示此帮助并退出
-      --version        显示程序的版本并退出
-      --language 代码  窗口的语言，取以下之一：%1；
-                       未指定此选项时，使用系统的语言（如果在其中），
-                       否则使用俄语
-
-也接受 Qt 程序的通用选项，例如 -platform 名称
-和 -style 名称。
-</translation>
-    </message>
-    <message>
         <source>refraction: языка «%1» в лабораторной работе нет; есть %2
 </source>
         <extracomment>On standard error for --language with a code of a language the lab does not speak; %1 is that code as typed, %2 the list of the codes it knows.</extracomment>
@@ -43,6 +15,223 @@
 </source>
         <extracomment>On standard error for --language at the end of the command line, without a code; %1 is the list of the codes.</extracomment>
         <translation>refraction：--language 后面需要语言代码：%1
+</translation>
+    </message>
+    <message>
+        <source>Использование: refraction [ПАРАМЕТР…]
+Виртуальная лабораторная работа «Измерение показателя преломления».
+
+  -h, --help           показать эту справку и выйти
+      --version        показать версию программы и выйти
+      --language КОД   язык окна, один из: %1;
+                       без этого параметра — язык системы, если он среди них,
+                       иначе русский
+
+Работа по заданию учителя:
+      --task КОД       начать работу по заданию с этим кодом
+      --student ИМЯ    имя ученика, по которому выбирается неизвестная среда
+      --student-id ID  то же по идентификатору ученика на учебной платформе
+
+Для учителя:
+      --new-task       напечатать код нового задания и выйти; его настройки:
+        --unknown upper|lower  неизвестная среда, верхняя или нижняя;
+                               по умолчанию нижняя
+        --range ОТ-ДО          диапазон её показателя преломления,
+                               по умолчанию %2
+        --measurements N       число измерений, от 1 до 9, по умолчанию 3
+        --separation D         наименьшая разница углов падения в градусах:
+                               5, 10, 15 или 20, по умолчанию 10
+      --task КОД --key ИМЯ
+                       напечатать показатель преломления неизвестной среды
+                       ученика и ожидаемое n21, и выйти
+      --key-id ID      то же по идентификатору ученика на учебной платформе
+      --json           печатать ответы и отказы одной строкой JSON
+
+Понимает и общие параметры программ на Qt, например -platform ИМЯ
+и -style ИМЯ.
+</source>
+        <extracomment>The answer to --help. Keep the option names, the words upper and lower after --unknown, and the layout of the columns, within 80 characters a line; %1 is the list of language codes, %2 the default range of indices as the language writes it (1,30-2,40). ПАРАМЕТР is &quot;option&quot;, КОД &quot;code&quot;, ИМЯ &quot;name&quot;, ОТ-ДО &quot;from-to&quot;; ID stays as it is.</extracomment>
+        <translatorcomment>A terminal shows each Chinese character two columns wide: 代码 and its two blanks take the six columns of КОД and its three, 姓名 and its three the seven of ИМЯ and its four, so that the descriptions stay in one column.</translatorcomment>
+        <translation>用法：refraction [选项…]
+虚拟学生实验“测量折射率”。
+
+  -h, --help           显示此帮助并退出
+      --version        显示程序的版本并退出
+      --language 代码  窗口的语言，取以下之一：%1；
+                       未指定此选项时，使用系统的语言（如果在其中），
+                       否则使用俄语
+
+按教师布置的任务做实验：
+      --task 代码      按此代码的任务开始实验
+      --student 姓名   学生的姓名，未知介质由它选定
+      --student-id ID  同上，但按学生在学习平台上的标识
+
+供教师使用：
+      --new-task       打印新任务的代码并退出；任务的设置：
+        --unknown upper|lower  未知的介质：上方（upper）或下方（lower），
+                               默认为下方
+        --range 从-到          其折射率的范围，默认为 %2
+        --measurements N       测量次数，1 到 9，默认为 3
+        --separation D         各次入射角之间的最小差值（度）：
+                               5、10、15 或 20，默认为 10
+      --task 代码 --key 姓名
+                       打印该学生未知介质的折射率和应得的 n21，并退出
+      --key-id ID      同上，但按学生在学习平台上的标识
+      --json           以一行 JSON 打印回答和拒绝信息
+
+也接受 Qt 程序的通用选项，例如 -platform 名称
+和 -style 名称。
+</translation>
+    </message>
+    <message>
+        <source>refraction: параметра «%1» нет
+</source>
+        <extracomment>On standard error, followed by the usage, for an argument the lab does not know; %1 is the argument as given.</extracomment>
+        <translation>refraction：没有参数“%1”
+</translation>
+    </message>
+    <message>
+        <source>refraction: после %1 нужно значение
+</source>
+        <extracomment>On standard error for an option at the end of the command line without its value; %1 is the option.</extracomment>
+        <translation>refraction：%1 后面需要一个值
+</translation>
+    </message>
+    <message>
+        <source>refraction: %1 действует только вместе с %2
+</source>
+        <extracomment>On standard error for an option given without the one it belongs to; %1 is the option, %2 the one it needs (--key without --task, --range without --new-task).</extracomment>
+        <translation>refraction：%1 只能与 %2 一起使用
+</translation>
+    </message>
+    <message>
+        <source>refraction: после --unknown нужно upper (верхняя среда) или lower (нижняя), а не «%1»
+</source>
+        <extracomment>On standard error for --unknown with another value; %1 is the value. Keep upper and lower as they are: they are what the option takes.</extracomment>
+        <translation>refraction：--unknown 后面应为 upper（上方介质）或 lower（下方介质），而不是“%1”
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не диапазон показателей преломления вида %2
+</source>
+        <extracomment>On standard error for --range with a value that is no range; %1 is the value, %2 an example as the language writes it (1,30-2,40).</extracomment>
+        <translation>refraction：“%1”不是形如 %2 的折射率范围
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не целое число для %2
+</source>
+        <extracomment>On standard error for --measurements or --separation with a value that is no whole number; %1 is the value, %2 the option.</extracomment>
+        <translation>refraction：“%1”不是 %2 所需的整数
+</translation>
+    </message>
+    <message>
+        <source>refraction: после %1 нужно имя или идентификатор ученика, не длиннее %2 знаков
+</source>
+        <extracomment>On standard error for --student, --student-id, --key or --key-id with a value that leaves no name, or is too long; %1 is the option, %2 the most characters allowed.</extracomment>
+        <translation>refraction：%1 后面需要学生的姓名或标识，最多 %2 个字符
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не код задания: знака «%2» в кодах нет, они пишутся знаками %3
+</source>
+        <extracomment>On standard error for a task code with a character no code has; %1 is the code as given, %2 that character, %3 the characters codes are written with.</extracomment>
+        <translation>refraction：“%1”不是任务代码：代码中没有“%2”这个字符，代码只由 %3 组成
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не код задания: в нём должно быть 9 букв и цифр
+</source>
+        <extracomment>On standard error for a task code of another length; %1 is the code as given.</extracomment>
+        <translation>refraction：“%1”不是任务代码：代码应有 9 个字母和数字
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не код задания: он не сходится, видимо, в нём опечатка
+</source>
+        <extracomment>On standard error for a task code whose check character does not fit, a typing slip; %1 is the code as given.</extracomment>
+        <translation>refraction：“%1”不是任务代码：校验不符，可能有输入错误
+</translation>
+    </message>
+    <message>
+        <source>refraction: «%1» — не код задания этой версии лабораторной работы
+</source>
+        <extracomment>On standard error for a task code of a right form that stands for no task this version knows (a slip the check could not catch, or a code of a later version); %1 is the code as given.</extracomment>
+        <translation>refraction：“%1”不是本版本实验的任务代码
+</translation>
+    </message>
+    <message>
+        <source>refraction: диапазон показателей преломления должен лежать на шкале, от %1 до %2
+</source>
+        <extracomment>On standard error for a range of indices beyond the slider&apos;s; %1 and %2 are the slider&apos;s ends (1,00 and 2,50).</extracomment>
+        <translation>refraction：折射率的范围必须在刻度之内，即 %1 到 %2
+</translation>
+    </message>
+    <message>
+        <source>refraction: в диапазоне показателей преломления начало должно быть меньше конца
+</source>
+        <extracomment>On standard error for a range of indices whose low end is not below its high end.</extracomment>
+        <translation>refraction：折射率范围的起点必须小于终点
+</translation>
+    </message>
+    <message>
+        <source>refraction: измерений может быть от 1 до %1, и их углы падения с наименьшей разницей
+между ними должны уместиться между 5° и 85°
+</source>
+        <extracomment>On standard error for a number of measurements that cannot be made; %1 is the most (9). The more measurements, the less room their angles of incidence have between 5° and 85°.</extracomment>
+        <translation>refraction：测量次数可为 1 到 %1，且各次入射角按最小差值排开后，
+必须都在 5° 到 85° 之间
+</translation>
+    </message>
+    <message>
+        <source>refraction: наименьшая разница углов может быть 5°, 10°, 15° или 20°, а не %1°
+</source>
+        <extracomment>On standard error for --separation with a value not offered; %1 is the value.</extracomment>
+        <translation>refraction：入射角的最小差值可以是 5°、10°、15° 或 20°，而不是 %1°
+</translation>
+    </message>
+    <message>
+        <source>Код задания: %1
+Неизвестна нижняя среда, её показатель преломления — от %2 до %3.
+Измерений: %4, углы падения — не ближе %5° друг к другу.
+</source>
+        <extracomment>The answer to --new-task when the lower medium is unknown; %1 is the code, %2 and %3 the range of its index, %4 the number of measurements, %5 the least difference of their angles in degrees.</extracomment>
+        <translation>任务代码：%1
+下方介质未知，其折射率在 %2 到 %3 之间。
+测量次数：%4，各次入射角相差至少 %5°。
+</translation>
+    </message>
+    <message>
+        <source>Код задания: %1
+Неизвестна верхняя среда, её показатель преломления — от %2 до %3.
+Измерений: %4, углы падения — не ближе %5° друг к другу.
+</source>
+        <extracomment>The same when the upper medium is unknown.</extracomment>
+        <translation>任务代码：%1
+上方介质未知，其折射率在 %2 到 %3 之间。
+测量次数：%4，各次入射角相差至少 %5°。
+</translation>
+    </message>
+    <message>
+        <source>Задание %1, ученик «%2».
+Неизвестна нижняя среда, её показатель преломления n2 = %3.
+При показателе верхней среды n1 = %4 (начало её шкалы) n21 = %5.
+</source>
+        <extracomment>The answer to --key when the lower medium is unknown; %1 is the task&apos;s code, %2 the student&apos;s name as the lab reads it, %3 the unknown index, %4 the known medium&apos;s index at its slider&apos;s start (1,00), %5 the n21 the lab then expects.</extracomment>
+        <translation>任务 %1，学生“%2”。
+下方介质未知，其折射率 n2 = %3。
+上方介质的折射率 n1 = %4（其刻度的起点）时，n21 = %5。
+</translation>
+    </message>
+    <message>
+        <source>Задание %1, ученик «%2».
+Неизвестна верхняя среда, её показатель преломления n1 = %3.
+При показателе нижней среды n2 = %4 (начало её шкалы) n21 = %5.
+</source>
+        <extracomment>The same when the upper medium is unknown.</extracomment>
+        <translation>任务 %1，学生“%2”。
+上方介质未知，其折射率 n1 = %3。
+下方介质的折射率 n2 = %4（其刻度的起点）时，n21 = %5。
 </translation>
     </message>
 </context>

@@ -43,21 +43,21 @@ install_packages() {
     scripts/install-deps.sh "${packages[@]}"
 }
 
+# Each architecture has its presets, named as it is (CMakePresets.json), with its toolchain file
+# in cmake/.
 configure_and_build() {
     local arch=$1
-    cmake -S . -B "build-$arch" -DCMAKE_TOOLCHAIN_FILE="cmake/${triplets[$arch]}.cmake" \
-        -DCMAKE_BUILD_TYPE=Release -DLAB_BUILD_TOOLS=OFF
-    nice -n 10 cmake --build "build-$arch" -j"$(nproc)"
+    cmake --preset "$arch"
+    nice -n 10 cmake --build --preset "$arch" -j"$(nproc)"
 }
 
-# The GUI tests run many times slower under the emulator than natively, so both CTest's limit on
-# a test and Qt Test's own on a test function (5 minutes unless told) are raised to half an
-# hour. CTest's summary is kept for the end of the run.
+# The GUI tests run many times slower under the emulator than natively: the test presets raise
+# both CTest's limit on a test and Qt Test's own on a test function (5 minutes unless told) to
+# half an hour. CTest's summary is kept for the end of the run.
 run_tests() {
     local arch=$1
     local log=build-$arch/ctest.log
-    QTEST_FUNCTION_TIMEOUT=1800000 ctest --test-dir "build-$arch" --output-on-failure \
-        --timeout 1800 2>&1 | tee "$log" || failed_tests+=("$arch")
+    ctest --preset "$arch" 2>&1 | tee "$log" || failed_tests+=("$arch")
     test_summaries+=("$arch: $(grep -E '^[0-9]+% tests passed' "$log" || echo 'no summary')")
 }
 

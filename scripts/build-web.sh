@@ -27,8 +27,9 @@ cache=$lab_cache
 
 # em++ runs JavaScript tools that load modules such as acorn from Debian's Node.js folder.
 export NODE_PATH=/usr/share/nodejs
-# Qt's build looks for emscripten through an emsdk folder; this one points into Debian's.
-export EMSDK=$cache/emsdk
+# Qt's build, and its CMake files when the lab is configured, look for emscripten through an
+# emsdk folder; this one points into Debian's, where the presets "web" and "web-blank" find it too.
+export EMSDK=$source_dir/build-web/emsdk
 export EMSCRIPTEN=/usr/share/emscripten
 mkdir -p "$EMSDK/upstream/emscripten"
 printf '%s\n' "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$EMSDK/.emscripten"
@@ -210,32 +211,37 @@ cached_build "MPFR $mpfr_version for WebAssembly" "$mpfr_prefix" \
         "emscripten $emscripten_version" "${mpfr_options[@]}")" \
     build_mpfr
 
+# The presets "web" and "web-blank" (CMakePresets.json) build the lab's page and the empty
+# window's into build-web/, and find Qt, GMP and MPFR by names without their versions; they are
+# given this run's builds.
+name_cached_build qt-wasm-lab "$lab_qt_prefix"
+name_cached_build qt-wasm "$default_qt_prefix"
+name_cached_build gmp-wasm "$gmp_prefix"
+name_cached_build mpfr-wasm "$mpfr_prefix"
 build=$source_dir/build-web
 site=$build/site
-# Configures the lab with the Qt at PREFIX in the folder BUILD: configure_wasm PREFIX BUILD [ARGS]
+scorm_package=$build/refraction-lab-scorm12.zip
+bench_site=$build/bench-site
+# Configures the lab by PRESET with the Qt at PREFIX: configure_wasm PRESET PREFIX
 configure_wasm() {
-    local prefix=$1 folder=$2
-    shift 2
+    local preset=$1 prefix=$2
     # mpfr.h includes gmp.h: both folders are MPFR's include path.
-    "$prefix/bin/qt-cmake" -S "$source_dir" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    cmake --preset "$preset" -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DMPFR_INCLUDE_DIR="$mpfr_prefix/include;$gmp_prefix/include" \
         -DMPFR_LIBRARY="$mpfr_prefix/lib/libmpfr.a" -DGMP_LIBRARY="$gmp_prefix/lib/libgmp.a" \
-        "$@" >/dev/null
+        >/dev/null
 }
 say "Building the lab for WebAssembly in $build/wasm and writing its page into $site"
-scorm_package=$build/refraction-lab-scorm12.zip
-configure_wasm "$lab_qt_prefix" "$build/wasm" -DLAB_WEB_SITE_DIR="$site" \
-    -DLAB_WEB_ZIP="$build/refraction-lab-web.zip" -DLAB_WEB_SCORM_ZIP="$scorm_package"
-nice -n 10 cmake --build "$build/wasm" --target refraction_site --parallel "$(nproc)"
+configure_wasm web "$lab_qt_prefix"
+nice -n 10 cmake --build --preset web --parallel "$(nproc)"
 
 # The yardstick of the start-up time: the same page around an empty window, with Qt as it builds.
-bench_site=$build/bench-site
 say "Building the empty window with Qt as it builds, in $build/wasm-default"
-configure_wasm "$default_qt_prefix" "$build/wasm-default" -DLAB_WEB_BLANK_SITE_DIR="$bench_site"
-nice -n 10 cmake --build "$build/wasm-default" --target blank_window_site --parallel "$(nproc)"
+configure_wasm web-blank "$default_qt_prefix"
+nice -n 10 cmake --build --preset web-blank --parallel "$(nproc)"
 
 say "Drawing the desktop's window for comparison"
-cmake -S "$source_dir" -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --preset release -B "$build/native" -G Ninja >/dev/null
 nice -n 10 cmake --build "$build/native" --target window_shots bench_drag --parallel "$(nproc)"
 rm -rf "$build/desktop" "$build/desktop-languages"
 "$build/native/tools/window_shots/window_shots" "$build/desktop"

@@ -86,14 +86,16 @@ prepare_qt() {
     say "Qt for Windows ready in $qt_prefix"
 }
 
+# By the preset "windows" (CMakePresets.json), given this run's Qt and Wine; the preset itself
+# finds this Qt by a name without its version.
 build_lab() {
     say "Building the lab for Windows in $build"
+    name_cached_build qt-mingw-w64 "$qt_prefix"
     local emulator
     emulator=$(wine_program wine64)
-    "$qt_prefix/bin/qt-cmake" -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64.cmake" \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" -DLAB_BUILD_TOOLS=OFF
-    nice -n 10 cmake --build "$build" --parallel "$(nproc)"
+    cmake --preset windows -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator"
+    nice -n 10 cmake --build --preset windows --parallel "$(nproc)"
 }
 
 # Wine runs the tests and the packaged lab in a prefix of its own, made afresh on every run.
@@ -135,7 +137,7 @@ test_under_wine() {
         "$wine" reg add 'HKCU\Environment' /v "${environment[i]}" /t REG_SZ \
             /d "${environment[i + 1]}" /f
     done
-    WINEPATH=$wine_path ctest --test-dir "$build" --output-on-failure --timeout 900
+    WINEPATH=$wine_path ctest --preset windows
     for ((i = 0; i < ${#environment[@]}; i += 2)); do
         "$wine" reg delete 'HKCU\Environment' /v "${environment[i]}" /f
     done

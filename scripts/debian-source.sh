@@ -1,10 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the cross-build scripts: fetches a Debian source package into the lab's cache
 # through a private apt configuration, so that the system's apt sources and package lists are
-# left exactly as they were. The scripts that source it install dpkg-dev, whose dpkg-source
-# unpacks the source.
+# left exactly as they were, and names what the scripts build into the cache for the presets.
+# The scripts that source it install dpkg-dev, whose dpkg-source unpacks the source.
 
 lab_cache=${XDG_CACHE_HOME:-$HOME/.cache}/refraction-lab
+
+# Gives a build kept in the cache at PREFIX the name NAME too, which stays the same whatever
+# versions it was built from: the cross-build presets (CMakePresets.json) find it by that name
+# in ~/.cache/refraction-lab. The scripts hand CMake the build's own folder.
+#   name_cached_build NAME PREFIX
+name_cached_build() {
+    ln -sfn "$(basename "$2")" "$lab_cache/$1"
+}
 
 # The version of the source package that built the installed PACKAGE for this machine's own
 # architecture (dpkg-query glues together the versions of every installed architecture).

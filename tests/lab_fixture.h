@@ -4,8 +4,8 @@
 // set for one test only.
 #pragma once
 
-#include "app/mainUnit.h"
 #include "app/widgets/slider_thumb.h"
+#include "app/window/mainUnit.h"
 #include "experiment/slider.h"
 
 #include <QByteArray>

@@ -4,7 +4,7 @@
 // While it lives it is the lab's host in place of the build's own.
 #pragma once
 
-#include "app/page_host.h"
+#include "app/platform/page_host.h"
 
 #include <QList>
 #include <QStringList>

@@ -5,9 +5,54 @@
 #include "lab_fixture.h"
 
 #include <QAccessible>
+#include <QAccessibleBridgePlugin>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtPlugin>
 #include <optional>
+
+namespace {
+
+// The value-change events Qt sent, as a desktop's screen reader gets them from it: the object
+// and its new value.
+struct ValueChange {
+    QObject* object;
+    double value;
+};
+
+QList<ValueChange>& valueChanges() {
+    static QList<ValueChange> changes;
+    return changes;
+}
+
+class EventRecorder : public QAccessibleBridge {
+public:
+    void setRootObject(QAccessibleInterface*) override {}
+    void notifyAccessibilityUpdate(QAccessibleEvent* event) override {
+        if (event->type() == QAccessible::ValueChanged)
+            valueChanges().append(
+                {event->object(),
+                 static_cast<QAccessibleValueChangeEvent*>(event)->value().toDouble()});
+    }
+};
+
+} // namespace
+
+// Qt hands its accessibility events to the bridges to assistive technology that it finds as
+// plugins, this one among them, where the platform has no such bridge of its own, as offscreen.
+class AccessibilityEventsBridge : public QAccessibleBridgePlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE
+                      "accessibility_events_bridge.json")
+
+public:
+    QAccessibleBridge* create(const QString&) override {
+        static EventRecorder* const recorder = new EventRecorder;
+        return recorder;
+    }
+};
+
+Q_IMPORT_PLUGIN(AccessibilityEventsBridge)
 
 namespace {
 
@@ -32,8 +77,7 @@ QAccessibleInterface* accessible(QObject* object) {
 }
 
 // The messages the window's announcer shows, in order. Each showing of the notification is an
-// event that screen readers speak (Qt cannot be made to send its accessibility events to a test
-// without its private interfaces, so the showing is watched).
+// event that screen readers speak.
 class AnnouncementRecorder : public QObject {
 public:
     explicit AnnouncementRecorder(TForm1& form) : m_announcer(form.findChild<Announcer*>()) {
@@ -76,6 +120,8 @@ private slots:
     void keyStepIntoAnErrorIsShownAndTheThumbStays();
     void thumbsAreSlidersToAssistiveTechnology_data();
     void thumbsAreSlidersToAssistiveTechnology();
+    void thumbSendsEachNewValue_data();
+    void thumbSendsEachNewValue();
     void verdictAndCheckButtonAreRead();
     void verdictIsAnnouncedWhereverTheFocusIs();
     void keyStepAnnouncesTheNewValue_data();
@@ -281,6 +327,40 @@ void AccessibilityTest::thumbsAreSlidersToAssistiveTechnology() {
     expectSameAsDragTo(form, slider, left);
     if (QTest::currentTestFailed())
         return;
+    QVERIFY(m_window->errors.isEmpty());
+}
+
+void AccessibilityTest::thumbSendsEachNewValue_data() {
+    QTest::addColumn<Slider>("slider");
+    QTest::addColumn<QString>("move"); // "drag", "key" or "set" by assistive technology
+    QTest::addColumn<double>("value");
+    QTest::newRow("angle, dragged") << Slider::Angle << "drag" << 30.0;
+    QTest::newRow("n1, Page Up") << Slider::N1 << "key" << 1.05;
+    QTest::newRow("n2, set by assistive technology") << Slider::N2 << "set" << 1.5;
+}
+
+// A desktop's screen reader hears of a slider's new value by the thumb's value-change event,
+// whichever way the thumb moved.
+void AccessibilityTest::thumbSendsEachNewValue() {
+    QFETCH(Slider, slider);
+    QFETCH(QString, move);
+    QFETCH(double, value);
+    TForm1& form = m_window->form;
+    SliderThumb* thumb = thumbOf(form, slider);
+    valueChanges().clear();
+    if (move == "drag")
+        drag(thumb, 150);
+    else if (move == "key")
+        QTest::keyClick(editOf(form, slider), Qt::Key_PageUp);
+    else
+        accessible(thumb)->valueInterface()->setCurrentValue(value);
+
+    QList<double> sent;
+    for (const ValueChange& change : valueChanges())
+        if (change.object == thumb)
+            sent.append(change.value);
+    QVERIFY(!sent.isEmpty());
+    QCOMPARE(sent.last(), value);
     QVERIFY(m_window->errors.isEmpty());
 }
 

@@ -3,8 +3,8 @@
 // control with its role, name and value, in the tab order and over its widget; what changes as
 // the student works (values, focus, the verdict, the error box) and what is announced; and the
 // actions of assistive technology, which act as the controls' own.
-#include "app/error_guard.h"
-#include "app/widgets/accessible_mirror.h"
+#include "app/platform/accessible_mirror.h"
+#include "app/window/error_guard.h"
 #include "lab_fixture.h"
 
 #include <QMessageBox>

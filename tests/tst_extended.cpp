@@ -57,6 +57,8 @@ private slots:
     void functions();
     void checkedDivision_data();
     void checkedDivision();
+    void checkedArcsine_data();
+    void checkedArcsine();
 };
 
 void ExtendedTest::operations_data() {
@@ -309,6 +311,11 @@ void ExtendedTest::functions_data() {
     QTest::newRow("asin -1")     << "asin" << "bfff.8000000000000000" << "bfff.c90fdaa22168c235";
     QTest::newRow("asin 0.5")    << "asin" << "3ffe.8000000000000000" << "3ffe.860a91c16b9b2c23";
     QTest::newRow("asin of a subnormal") << "asin" << "0000.0000000663278e62" << "0000.0000000663278e62";
+    QTest::newRow("sqrt 2")      << "sqrt" << "4000.8000000000000000" << "3fff.b504f333f9de6484";
+    QTest::newRow("sqrt 3")      << "sqrt" << "4000.c000000000000000" << "3fff.ddb3d742c265539e";
+    QTest::newRow("sqrt -0")     << "sqrt" << "8000.0000000000000000" << "8000.0000000000000000";
+    QTest::newRow("sqrt -1")     << "sqrt" << "bfff.8000000000000000" << "ffff.c000000000000000";
+    QTest::newRow("sqrt of a subnormal") << "sqrt" << "0000.0000000663278e62" << "1ff1.e4bf1839e031b768";
     // clang-format on
 }
 
@@ -316,9 +323,10 @@ void ExtendedTest::functions() {
     QFETCH(QString, function);
     QFETCH(QString, argument);
     QFETCH(QString, result);
-    const std::function<Extended(Extended)> f = function == QLatin1String("sin")   ? ext::sin
-                                                : function == QLatin1String("cos") ? ext::cos
-                                                                                   : ext::asin;
+    const std::function<Extended(Extended)> f = function == QLatin1String("sin")    ? ext::sin
+                                                : function == QLatin1String("cos")  ? ext::cos
+                                                : function == QLatin1String("asin") ? ext::asin
+                                                                                    : ext::sqrt;
 #if defined(__MINGW32__) && !defined(LAB_SOFT_EXTENDED)
     // MinGW-w64's sinl is the x87's fsin, which reduces its argument with π held to 66 bits:
     // next to a multiple of π only its leading bits are right. The lab's angles stay between 0
@@ -363,6 +371,33 @@ void ExtendedTest::checkedDivision() {
         QVERIFY_THROWS_EXCEPTION(OverflowError, checked::divide(x, y));
     else
         QCOMPARE(textOf(checked::divide(x, y)), result);
+}
+
+void ExtendedTest::checkedArcsine_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("result"); // empty: the invalid operation
+
+    // clang-format off
+    QTest::newRow("1")                 << "3fff.8000000000000000" << "3fff.c90fdaa22168c235";
+    QTest::newRow("-1")                << "bfff.8000000000000000" << "bfff.c90fdaa22168c235";
+    QTest::newRow("-0")                << "8000.0000000000000000" << "8000.0000000000000000";
+    QTest::newRow("just above 1")      << "3fff.8000000000000001" << "";
+    QTest::newRow("just below -1")     << "bfff.8000000000000001" << "";
+    QTest::newRow("-2")                << "c000.8000000000000000" << "";
+    QTest::newRow("-infinity")         << "ffff.8000000000000000" << "";
+    QTest::newRow("NaN")               << "7fff.c000000000000000" << "";
+    // clang-format on
+}
+
+// Outside [-1, 1], by as little as one unit in the last place, the arcsine is the program's
+// invalid operation, not a NaN.
+void ExtendedTest::checkedArcsine() {
+    QFETCH(QString, argument);
+    QFETCH(QString, result);
+    if (result.isEmpty())
+        QVERIFY_THROWS_EXCEPTION(InvalidOperationError, checked::arcsin(valueOf(argument)));
+    else
+        QCOMPARE(textOf(checked::arcsin(valueOf(argument))), result);
 }
 
 QTEST_APPLESS_MAIN(ExtendedTest)

@@ -3,10 +3,11 @@
 // the one it speaks, Qt's own texts included; every text fits its fixed place, with the controls
 // where the Russian layout has them, and is drawn whole, every letter in the lab's own fonts; the
 // numbers are written and read with the decimal sign of the language's schools.
-#include "app/application_setup.h"
-#include "app/error_box.h"
-#include "app/mainUnit.h"
+#include "app/language/window_language.h"
+#include "app/startup/application_setup.h"
 #include "app/widgets/announcer.h"
+#include "app/window/error_box.h"
+#include "app/window/mainUnit.h"
 #include "lab_fixture.h"
 #include "shared_values.h"
 #include "shell/language_choice.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's layout: every component in its place, the stacking of overlapping ones, the tab
 // cycle, the window's own flags and a sample of fonts.
-#include "app/application_setup.h"
-#include "app/mainUnit.h"
+#include "app/language/carried_fonts.h"
+#include "app/window/mainUnit.h"
 #include "shared_values.h"
 
 #include <QApplication>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window in a page host, as a web page holds it: what the host hears of each answer check
 // and of the end of the lab, the work it hands back at the start, and the languages it provides.
-#include "app/application_setup.h"
-#include "app/page_host.h"
+#include "app/language/window_language.h"
+#include "app/platform/page_host.h"
+#include "app/startup/application_setup.h"
 #include "experiment/slider.h"
 #include "lab_fixture.h"
 #include "recording_host.h"

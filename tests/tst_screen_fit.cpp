@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window on screens too small for it: the factor Qt's display scale is multiplied by, where
 // the framed window goes, and the frame that draws it smaller where no display scale makes it fit.
-#include "app/error_box.h"
-#include "app/mainUnit.h"
-#include "app/screen_fit.h"
+#include "app/startup/screen_fit.h"
+#include "app/window/error_box.h"
+#include "app/window/mainUnit.h"
+#include "app/window/window_placement.h"
 #include "recording_host.h"
 
 #include <QApplication>

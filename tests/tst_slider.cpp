@@ -21,6 +21,7 @@ private slots:
     void formatsEveryAngleExactly();
     void formatsIndexSliderTies_data();
     void formatsIndexSliderTies();
+    void exactIndexTextsNameEveryPosition();
 };
 
 void SliderTest::draggedLeft_data() {
@@ -113,6 +114,18 @@ void SliderTest::formatsIndexSliderTies() {
     QFETCH(int, offset);
     QFETCH(QString, text);
     QCOMPARE(indexText(kIndexSlider.minLeft + offset), text);
+}
+
+// The index a position stands for, exactly as a decimal: read back, the value the position gives.
+void SliderTest::exactIndexTextsNameEveryPosition() {
+    for (int offset = 0; offset <= 300; ++offset) {
+        const int left = kIndexSlider.minLeft + offset;
+        const QString text = exactIndexText(left);
+        QCOMPARE(checked::toDouble(ParseDecimal(text)), indexValue(left));
+        QCOMPARE(text.size(), offset % 2 == 0 ? 4 : 5);
+    }
+    QCOMPARE(exactIndexText(kIndexSlider.minLeft + 147, u'.'), QStringLiteral("1.735"));
+    QCOMPARE(exactIndexText(kIndexSlider.maxLeft + 1), QStringLiteral("2,50"));
 }
 
 QTEST_APPLESS_MAIN(SliderTest)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a user meets it: start-up, pages, the error box and the calculator.
-#include "app/application_setup.h"
-#include "app/mainUnit.h"
+#include "app/startup/application_setup.h"
+#include "app/window/mainUnit.h"
 #include "lab_fixture.h"
 #include "recording_host.h"
 

@@ -20,6 +20,7 @@ class WorkRecordTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void checkRecordCarriesEverythingAsShown_data();
     void checkRecordCarriesEverythingAsShown();
     void workComesBackAsItWasRecorded();
     void workFromJson_data();
@@ -30,18 +31,30 @@ private slots:
     void recordedNumber();
 };
 
+void WorkRecordTest::checkRecordCarriesEverythingAsShown_data() {
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("right") << "1,25" << true << "верно!";
+    QTest::newRow("wrong") << "1,30" << false << "неверно!";
+}
+
+// The record as the page gets it, for the typed n21 1,25.
 void WorkRecordTest::checkRecordCarriesEverythingAsShown() {
+    QFETCH(QString, expected);
+    QFETCH(bool, right);
+    QFETCH(QString, verdict);
     const CheckRecord record{
         kTypedWork,
-        "1,25",
-        true,
-        "верно!",
+        expected,
+        right,
+        verdict,
         QDateTime(QDate(2025, 3, 4), QTime(10, 5, 6, 78), Qt::OffsetFromUTC, 3 * 3600),
         {{"n21", "Относительный показатель преломления n21"}, {"verdict", "Результат проверки"}}};
     const QJsonDocument document = QJsonDocument::fromJson(checkRecordJson(record));
     QVERIFY(document.isObject());
     const QJsonObject object = document.object();
-    const QJsonObject expected{
+    const QJsonObject wanted{
         {"side", "right"},
         {"angle", "30,0"},
         {"n1", "1,20"},
@@ -51,15 +64,15 @@ void WorkRecordTest::checkRecordCarriesEverythingAsShown() {
         {"sinAlpha", "0,50"},
         {"sinBeta", "0,4"},
         {"n21", "1,25"},
-        {"expected", "1,25"},
-        {"right", true},
-        {"verdict", "верно!"},
+        {"expected", expected},
+        {"right", right},
+        {"verdict", verdict},
         // The moment in UTC, whatever the zone it was taken in.
         {"time", "2025-03-04T07:05:06.078Z"},
         {"labels", QJsonObject{{"n21", "Относительный показатель преломления n21"},
                                {"verdict", "Результат проверки"}}},
     };
-    QCOMPARE(object, expected);
+    QCOMPARE(object, wanted);
 }
 
 void WorkRecordTest::workComesBackAsItWasRecorded() {

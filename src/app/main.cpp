@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/application_setup.h"
-#include "app/mainUnit.h"
-#include "app/page_host.h"
-#include "app/screen_fit.h"
+#include "app/platform/page_host.h"
+#include "app/startup/application_setup.h"
+#include "app/startup/screen_fit.h"
+#include "app/window/mainUnit.h"
 #include "shell/command_line.h"
 
 #include <QApplication>

@@ -42,6 +42,8 @@ inline int ilogb(Extended x) { return std::ilogb(x); }
 inline Extended sin(Extended x) { return std::sin(x); }
 inline Extended cos(Extended x) { return std::cos(x); }
 inline Extended asin(Extended x) { return std::asin(x); }
+// Correctly rounded, as IEEE asks of every square root.
+inline Extended sqrt(Extended x) { return std::sqrt(x); }
 inline double toDouble(Extended x) { return static_cast<double>(x); }
 inline std::int64_t toInt64(Extended x) { return static_cast<std::int64_t>(x); }
 inline std::uint64_t toUInt64(Extended x) { return static_cast<std::uint64_t>(x); }

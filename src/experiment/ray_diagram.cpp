@@ -63,7 +63,7 @@ public:
     // at the point of incidence when it fails.
     void toRefracted() {
         ray([&] {
-            const Extended beta = checked::arcsin(checked::divide(m_sinAlfa, m_state.n21));
+            const Extended beta = refractionAngle(m_state.alfa, m_state.n21);
             return Point{m_state.x0 - m_side * checked::roundToInt(kRayLength * ext::sin(beta)),
                          m_state.y0 + checked::roundToInt(kRayLength * ext::cos(beta))};
         });
@@ -97,6 +97,34 @@ void drawMedium(DiagramCanvas& canvas, const ExperimentState& s, int surfaceWidt
 
 } // namespace
 
+double shownRatio(double n1, double n2) {
+    // The quotient itself stays extended, which decides the ties.
+    return checked::toDouble(ParseDecimal(FormatDecimal(checked::divide(n2, n1), 2)));
+}
+
+RayCase rayCase(Extended ugol, double n21) {
+    if (ugol == 0)
+        return RayCase::AlongTheNormal;
+    if (ugol == 90)
+        return RayCase::Grazing;
+    if (ugol < 0 || ugol > 90)
+        return RayCase::None;
+    if (n21 > 1)
+        return RayCase::IntoDenser;
+    if (n21 == 1)
+        return RayCase::Straight;
+    // The limiting angle in whole degrees: the angle counts as limiting when it rounds to it.
+    const int alfa_pr = checked::roundToInt(checked::arcsin(n21) * 180 / ext::kPi);
+    const int ugol_r = checked::roundToInt(ugol);
+    if (ugol_r == alfa_pr)
+        return RayCase::LimitingAngle;
+    return ugol_r < alfa_pr ? RayCase::IntoLessDense : RayCase::TotalReflection;
+}
+
+Extended refractionAngle(double alfa, double n21) {
+    return checked::arcsin(checked::divide(ext::sin(Extended(alfa)), n21));
+}
+
 void drawRayDiagram(DiagramCanvas& canvas, ExperimentState& s, const DiagramControls& controls) {
     canvas.clear();
 
@@ -113,10 +141,8 @@ void drawRayDiagram(DiagramCanvas& canvas, ExperimentState& s, const DiagramCont
 
     s.n1 = checked::toDouble(ParseDecimal(controls.n1Text, controls.decimalSign));
     s.n2 = checked::toDouble(ParseDecimal(controls.n2Text, controls.decimalSign));
-    // The ratio goes through its two-decimal text, so n21 is exactly the value shown as the
-    // answer; the quotient itself stays extended, which decides the ties.
-    const Extended quotient = checked::divide(s.n2, s.n1);
-    s.n21 = checked::toDouble(ParseDecimal(FormatDecimal(quotient, 2)));
+    // Through its two-decimal text, n21 is exactly the value shown as the answer.
+    s.n21 = shownRatio(s.n1, s.n2);
 
     if (s.n1 > 1)
         drawMedium(canvas, s, controls.surfaceWidth, DiagramPicture::UpperBlock,
@@ -129,50 +155,50 @@ void drawRayDiagram(DiagramCanvas& canvas, ExperimentState& s, const DiagramCont
     const Extended ugol = ParseDecimal(controls.angleText, controls.decimalSign);
     RayPainter rays(canvas, s, side);
 
-    if (ugol == 0) {
+    switch (rayCase(ugol, s.n21)) {
+    case RayCase::None:
+        return;
+    case RayCase::AlongTheNormal:
         rays.setPen(kYellow);
         rays.toLamp();
         rays.toStraightOn();
-    }
-    if (ugol == 90) {
+        return;
+    case RayCase::Grazing:
         rays.setPen(kYellow);
         rays.toLamp();
         rays.alongBoundary();
-    }
-    if (ugol <= 0 || ugol >= 90)
         return;
-
-    const int ugol_r = checked::roundToInt(ugol);
-    const Rgb reflectedColor = dimmedYellow(2 * ugol_r + 75);
-
-    if (s.n21 > 1) {
-        rays.setPen(reflectedColor);
+    case RayCase::IntoDenser: {
+        const int ugol_r = checked::roundToInt(ugol);
+        rays.setPen(dimmedYellow(2 * ugol_r + 75));
         rays.toReflected();
         rays.setPen(kYellow);
         rays.toLamp();
         rays.setColor(dimmedYellow(255 - ugol_r));
         rays.toRefracted();
-    } else if (s.n21 == 1) {
+        return;
+    }
+    case RayCase::Straight:
         rays.setPen(kYellow);
         rays.toLamp();
         rays.setColor(kYellow);
         rays.toRefracted();
-    } else {
-        // The limiting angle in whole degrees: the angle counts as limiting when it rounds to it.
-        const int alfa_pr = checked::roundToInt(checked::arcsin(s.n21) * 180 / ext::kPi);
-        if (ugol_r == alfa_pr) {
-            rays.setPen(kYellow);
-            rays.alongBoundary();
-        } else if (ugol_r < alfa_pr) {
-            rays.setPen(dimmedYellow(255 - checked::roundToInt(2.5_ext * ugol)));
-            rays.toRefracted();
-            rays.setColor(reflectedColor);
-            rays.toReflected();
-        } else {
-            rays.setPen(kYellow);
-            rays.toReflected();
-        }
+        return;
+    case RayCase::LimitingAngle:
         rays.setPen(kYellow);
-        rays.toLamp();
+        rays.alongBoundary();
+        break;
+    case RayCase::IntoLessDense:
+        rays.setPen(dimmedYellow(255 - checked::roundToInt(2.5_ext * ugol)));
+        rays.toRefracted();
+        rays.setColor(dimmedYellow(2 * checked::roundToInt(ugol) + 75));
+        rays.toReflected();
+        break;
+    case RayCase::TotalReflection:
+        rays.setPen(kYellow);
+        rays.toReflected();
+        break;
     }
+    rays.setPen(kYellow);
+    rays.toLamp();
 }

@@ -37,6 +37,30 @@ struct DiagramControls {
     QChar decimalSign = kDecimalComma; // of the three texts
 };
 
+// n21 as the diagram derives it from the indices: their quotient in the extended format, written
+// with two decimals and read back, so that it is the value shown as the answer.
+double shownRatio(double n1, double n2);
+
+// The rays the diagram draws for an angle of incidence in degrees, as Ed_ugol reads, and n21.
+enum class RayCase {
+    None,            // an angle below 0 or above 90 (typed): no ray
+    AlongTheNormal,  // 0: the ray goes straight on
+    Grazing,         // 90: the ray runs along the boundary
+    IntoDenser,      // n21 > 1: reflected and refracted rays
+    Straight,        // n21 = 1: the ray goes on unbent
+    IntoLessDense,   // n21 < 1 below the limiting angle: refracted and reflected rays
+    LimitingAngle,   // n21 < 1 at the limiting angle, in whole degrees: along the boundary
+    TotalReflection, // n21 < 1 beyond it: the reflected ray alone
+};
+
+// The case for the angle and n21. With n21 below -1 (a typed negative index) the limiting angle
+// has no arcsine: invalid operation.
+RayCase rayCase(Extended ugol, double n21);
+
+// The angle of refraction in radians for the angle of incidence alfa in radians and n21: the
+// arcsine of sin alfa / n21, which fails (invalid operation) where there is no refracted ray.
+Extended refractionAngle(double alfa, double n21);
+
 // Redraws the whole diagram and sets xl, yl, xl_img, yl_img, n1, n2 and n21. Draws as it goes:
 // an error (a ProgramError) stops it with what was drawn and set so far left in place.
 void drawRayDiagram(DiagramCanvas& canvas, ExperimentState& state, const DiagramControls& controls);

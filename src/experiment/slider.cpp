@@ -49,7 +49,19 @@ double alfaFromAngleText(const QString& text, QChar decimalSign) {
     return checked::toDouble(degrees * ext::kPi / 180);
 }
 
+double indexValue(int left) { return checked::toDouble(extendedSliderValue(kIndexSlider, left)); }
+
 QString indexText(int left, QChar decimalSign) {
-    return FormatDecimal(checked::toDouble(extendedSliderValue(kIndexSlider, left)), 2,
-                         decimalSign);
+    return FormatDecimal(indexValue(left), 2, decimalSign);
+}
+
+QString exactIndexText(int left, QChar decimalSign) {
+    const int clamped = std::clamp(left, kIndexSlider.minLeft, kIndexSlider.maxLeft);
+    // Whole thousandths: one pixel is 1000 / pixelsPerUnit of them.
+    const int thousandths = static_cast<int>(kIndexSlider.minValue) * 1000 +
+                            (clamped - kIndexSlider.minLeft) * 1000 / kIndexSlider.pixelsPerUnit;
+    QString decimals = QString::number(thousandths % 1000).rightJustified(3, u'0');
+    if (decimals.endsWith(u'0'))
+        decimals.chop(1);
+    return QString::number(thousandths / 1000) + decimalSign + decimals;
 }

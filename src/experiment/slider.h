@@ -35,5 +35,13 @@ QString angleText(int left, QChar decimalSign = kDecimalComma);
 // alfa in radians from the text just written to Ed_ugol.
 double alfaFromAngleText(const QString& text, QChar decimalSign = kDecimalComma);
 
+// The index a left edge of an index thumb stands for, as its edit's text is written from it:
+// positions lie 1/200 apart, so this may have a third decimal (1.735) that the text rounds away.
+double indexValue(int left);
+
 // Text of Ed_n1 or Ed_n2 for a left edge of an index thumb: its index, two decimals.
 QString indexText(int left, QChar decimalSign = kDecimalComma);
+
+// The exact decimal value a left edge of an index thumb stands for, within the bounds: two
+// decimals, or three where the third is not zero ("1,40", "1,735").
+QString exactIndexText(int left, QChar decimalSign = kDecimalComma);

@@ -190,6 +190,7 @@ int ilogb(SoftExtended x) {
 SoftExtended sin(SoftExtended x) { return unary(mpfr_sin, x); }
 SoftExtended cos(SoftExtended x) { return unary(mpfr_cos, x); }
 SoftExtended asin(SoftExtended x) { return unary(mpfr_asin, x); }
+SoftExtended sqrt(SoftExtended x) { return unary(mpfr_sqrt, x); }
 
 double toDouble(SoftExtended x) {
     // A NaN keeps its sign and the leading bits of its payload, made quiet.

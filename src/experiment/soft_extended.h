@@ -3,9 +3,9 @@
 // something else. A value is stored as the x87 unit stores it (sign and biased exponent in 16
 // bits, a 64-bit significand with its explicit integer bit), and every operation is done by
 // MPFR at 64 bits of precision within the x87 exponent range, subnormals included, so that each
-// result is the one the x87 unit gives: + - * /, comparisons, conversions and rounding to an
-// integer bit for bit, a NaN passed on with its sign and payload as the x87 unit passes it; sin,
-// cos and arcsine correctly rounded, which the x87 unit's are not always.
+// result is the one the x87 unit gives: + - * /, the square root, comparisons, conversions and
+// rounding to an integer bit for bit, a NaN passed on with its sign and payload as the x87 unit
+// passes it; sin, cos and arcsine correctly rounded, which the x87 unit's are not always.
 //
 // The values are those in the encodings the x87 unit makes, with the integer bit set exactly
 // where the exponent is not zero. The other encodings older x87 units took as operands
@@ -140,6 +140,8 @@ SoftExtended sin(SoftExtended x);
 SoftExtended cos(SoftExtended x);
 // In radians; NaN outside [-1, 1].
 SoftExtended asin(SoftExtended x);
+// Correctly rounded; NaN below zero, -0 for -0.
+SoftExtended sqrt(SoftExtended x);
 
 // Rounded to the nearest double, ties to even, double subnormals included.
 double toDouble(SoftExtended x);

@@ -8,9 +8,10 @@
 //   window_shots <output-dir> [--language CODE]   the steps, in Russian or the language given
 //   window_shots <output-dir> --every-language    the three pages of each language, as
 //                                                 <output-dir>/<code>/{title,procedure,experiment}.png
-#include "app/application_setup.h"
-#include "app/error_box.h"
-#include "app/mainUnit.h"
+#include "app/language/window_language.h"
+#include "app/startup/application_setup.h"
+#include "app/window/error_box.h"
+#include "app/window/mainUnit.h"
 #include "worksheet/answer_check.h"
 
 #include <QApplication>

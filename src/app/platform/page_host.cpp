@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/page_host.h"
+#include "app/platform/page_host.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 // "labchecked", whose detail is the check's record (checkRecordJson), and "labfinished". Qt gives
 // the page's screen readers nothing of the window: the lab shows it to them (WebAccessibility),
 // from the accessibility events its bridge plugin hears.
-#include "app/page_host.h"
-#include "app/web_accessibility.h"
+#include "app/platform/page_host.h"
+#include "app/platform/web_accessibility.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

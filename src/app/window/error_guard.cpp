@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/error_guard.h"
+#include "app/window/error_guard.h"
 
-#include "app/error_box.h"
+#include "app/window/error_box.h"
 
 #include <QCoreApplication>
 

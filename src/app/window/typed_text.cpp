@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/typed_text.h"
+#include "app/window/typed_text.h"
 
 std::optional<QString> typedText(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     // Ctrl and Alt together are AltGr on some keyboards, which types characters.

@@ -10,7 +10,7 @@
 // them go on to the canvas, where Qt takes them as it does without the elements.
 #pragma once
 
-#include "app/widgets/accessible_mirror.h"
+#include "app/platform/accessible_mirror.h"
 
 #include <QHash>
 #include <QObject>
@@ -36,12 +36,12 @@ public:
     static void onCanvasFocus(emscripten::val event);
 
 private:
-    void show(const MirrorChanges& changes);
+    void showChanges(const MirrorChanges& changes);
     emscripten::val elementFor(const MirrorNode& node);
     void write(emscripten::val element, const MirrorNode& node, const MirrorNode* window);
     void putInOrder(const QList<MirrorNode>& nodes);
     void followFocus();
-    void announce(const QStringList& messages);
+    void writeToLiveRegion(const QStringList& messages);
     QAccessible::Id nodeOf(emscripten::val event) const;
     const MirrorNode* mirrored(QAccessible::Id id) const;
 

@@ -1,26 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/application_setup.h"
+#include "app/language/carried_fonts.h"
 
-#include "app/mainUnit.h"
-#include "app/page_host.h"
+#include "shell/language_choice.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QHash>
-#include <QLibraryInfo>
 #include <QResource>
-#include <QTranslator>
 #include <QWidget>
 #include <algorithm>
-#include <memory>
 
 namespace {
 
 const QString kCarriedFonts = QStringLiteral(":/lab-fonts");
+
+// The language whose fonts are taken after the lab's own.
+QString& carriedLanguage() {
+    static QString language = kSourceLanguage;
+    return language;
+}
 
 // The carried fonts added so far, by the resource folder they are in, with their families.
 QHash<QString, QStringList>& addedFonts() {
@@ -72,11 +73,11 @@ bool systemHasFonts() {
 }
 
 // Qt's own texts (the error box, the edits' menus) take the carried DejaVu Sans too, with the
-// fonts of the window's language: whatever language the lab speaks, the desktop's face may lack
-// its letters. Their size, and how text is hinted, stay the desktop's choice. Where the system
-// has no fonts (a web page), nothing chose either: there the lab takes a Linux desktop's
-// defaults, 9 points hinted lightly (Qt alone would not hint at all), so that the glyphs come out
-// pixel for pixel as there.
+// fonts of the carried language: whatever language the lab speaks, the desktop's face may lack its
+// letters. Their size, and how text is hinted, stay the desktop's choice. Where the system has no
+// fonts (a web page), nothing chose either: there the lab takes a Linux desktop's defaults,
+// 9 points hinted lightly (Qt alone would not hint at all), so that the glyphs come out pixel for
+// pixel as there.
 void useCarriedFontForQtTexts() {
     const bool ownFonts = systemHasFonts();
     QFont font = QGuiApplication::font();
@@ -88,93 +89,18 @@ void useCarriedFontForQtTexts() {
     QGuiApplication::setFont(font);
 }
 
-struct Language {
-    QString code = kSourceLanguage;
-    // Installed in the application while the language is used.
-    std::unique_ptr<QTranslator> labTexts;
-    std::unique_ptr<QTranslator> qtTexts;
-};
-
-Language& usedLanguage() {
-    static Language language;
-    return language;
-}
-
-// Qt's own texts in a language, where Qt has them (the table of languages names the file):
-// where Qt keeps its translations, or, for the Windows package, in a folder beside the program,
-// or, in a web page, among the program's resources. Without them Qt's texts stay English, which
-// is all that is lost.
-std::unique_ptr<QTranslator> qtTranslation(const QString& language) {
-    const QString file = qtTranslationOf(language);
-    if (file.isEmpty())
-        return nullptr;
-    auto translator = std::make_unique<QTranslator>();
-    for (const QString& folder :
-         {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-          QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
-          QStringLiteral(":/translations")})
-        if (translator->load(file, folder))
-            return translator;
-    return nullptr;
-}
-
 } // namespace
 
-void setUpApplication(const QString& language) {
-    QGuiApplication::setDesktopFileName(kDesktopFileName);
-    if (!useLanguage(language))
-        qWarning("The lab's translation into %s is missing: it speaks Russian",
-                 qPrintable(language));
-}
-
-bool useLanguage(const QString& language) {
-    Language& used = usedLanguage();
-    for (QTranslator* translator : {used.labTexts.get(), used.qtTexts.get()})
-        if (translator != nullptr)
-            QCoreApplication::removeTranslator(translator);
-    used = Language();
-
-    pageHost().provideLanguage(language);
-    std::unique_ptr<QTranslator> labTexts;
-    if (language != kSourceLanguage) {
-        labTexts = std::make_unique<QTranslator>();
-        if (!labTexts->load(translationResource(language))) {
-            useLanguage(kSourceLanguage);
-            return false;
-        }
-    }
-    used.code = language;
-    used.labTexts = std::move(labTexts);
-    used.qtTexts = qtTranslation(language);
-    for (QTranslator* translator : {used.labTexts.get(), used.qtTexts.get()})
-        if (translator != nullptr)
-            QCoreApplication::installTranslator(translator);
+void carryFontsFor(const QString& language) {
+    carriedLanguage() = language;
     useCarriedFontForQtTexts();
-    return true;
-}
-
-QString windowLanguage() { return usedLanguage().code; }
-
-QString languagePicture(const QString& fileName) {
-    const QString own = QStringLiteral(":/pictures/i18n/%1/%2").arg(windowLanguage(), fileName);
-    return QFileInfo::exists(own) ? own : QStringLiteral(":/pictures/") + fileName;
-}
-
-void connectToPageHost(TForm1& form, PageHost& host) {
-    QGuiApplication::setQuitOnLastWindowClosed(host.endsProgramWithWindow());
-    if (const std::optional<Work> work = host.keptWork())
-        form.showWork(*work);
-    QObject::connect(&form, &TForm1::answerChecked, &form,
-                     [&host](const CheckRecord& record) { host.answerChecked(record); });
-    QObject::connect(qGuiApp, &QGuiApplication::lastWindowClosed, &form,
-                     [&host] { host.labFinished(); });
 }
 
 QStringList carriedFamilies(const QString& layoutFamily) {
     addFontsIn(kCarriedFonts);
     QStringList families{layoutFamily == u"Arial" ? QStringLiteral(LAB_SANS_FAMILY)
                                                   : QStringLiteral(LAB_UI_FAMILY)};
-    families += addFontsIn(kCarriedFonts + u'/' + windowLanguage());
+    families += addFontsIn(kCarriedFonts + u'/' + carriedLanguage());
     return families;
 }
 

@@ -4,7 +4,7 @@
 // the program goes on with the next event. Exceptions never unwind through Qt's own frames.
 #pragma once
 
-#include "app/page_host.h"
+#include "app/platform/page_host.h"
 #include "experiment/program_errors.h"
 #include "shell/error_text.h"
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/screen_fit.h"
+#include "app/startup/screen_fit.h"
 
-#include "app/page_host.h"
+#include "app/platform/page_host.h"
+#include "app/window/window_placement.h"
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -76,18 +77,6 @@ double fittingFactor(QSize available, QMargins frame, QSize window, double devic
     // Rounded down to a thousandth: the factor goes through the environment as decimal text, and
     // a factor rounded up would leave the window a pixel too large.
     return std::clamp(std::floor(room * 1000) / 1000, smallest, 1.0);
-}
-
-QPoint framedWindowPosition(QSize framed, const QRect& available) {
-    QRect frame(QPoint(), framed);
-    frame.moveCenter(available.center());
-    return {std::max(frame.left(), available.left()), std::max(frame.top(), available.top())};
-}
-
-bool frameIsKnownAt(const QWidget& window, const QEvent& event) {
-    return window.isVisible() && window.frameGeometry() != window.geometry() &&
-           (event.type() == QEvent::Move || event.type() == QEvent::Show ||
-            event.type() == QEvent::WindowActivate);
 }
 
 bool scaleApplicationToFit(QWidget& window) {

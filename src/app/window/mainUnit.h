@@ -4,7 +4,7 @@
 // inside the error guard, and in Paint_st, the ray diagram.
 #pragma once
 
-#include "app/error_guard.h"
+#include "app/window/error_guard.h"
 #include "experiment/experiment_state.h"
 #include "experiment/slider.h"
 #include "shell/work_record.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/calculator.h"
+#include "app/window/calculator.h"
 
 #include <QtGlobal>
 

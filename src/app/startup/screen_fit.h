@@ -13,8 +13,6 @@
 
 #include <QAccessible>
 #include <QMargins>
-#include <QPoint>
-#include <QRect>
 #include <QScrollArea>
 #include <QSize>
 #include <memory>
@@ -27,14 +25,6 @@ class QGraphicsView;
 // scale), `window` in logical pixels at `devicePixelRatio`. Never below the factor that makes the
 // scale 1; 1 where the window fits, or where the scale is 1 or less already.
 double fittingFactor(QSize available, QMargins frame, QSize window, double devicePixelRatio);
-
-// Where the framed window's top-left corner goes: centred in the available area, but never with
-// its top or left edge, and so its title bar, outside it.
-QPoint framedWindowPosition(QSize framed, const QRect& available);
-
-// Whether `event` to a shown window is one by which the desktop's frame around it is known: a
-// window placed by its frame before the frame was there is placed again at the first such event.
-bool frameIsKnownAt(const QWidget& window, const QEvent& event);
 
 // For a window made but not shown: when it does not fit its screen, multiplies QT_SCALE_FACTOR
 // by the fitting factor and returns true; the application must then be made anew, since Qt

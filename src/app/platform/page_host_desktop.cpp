@@ -2,7 +2,7 @@
 // The desktop as the lab's host: it frames the window, the error box waits in a loop of its own,
 // every language is built into the program, and nobody listens to the work, which ends with the
 // program.
-#include "app/page_host.h"
+#include "app/platform/page_host.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/widgets/accessible_mirror.h"
+#include "app/platform/accessible_mirror.h"
 
 #include <QAccessibleBridgePlugin>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/window_palette.h"
+#include "app/window/window_palette.h"
 
 QPalette classicPalette() {
     const QColor white(255, 255, 255);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/web_accessibility.h"
+#include "app/platform/web_accessibility.h"
 
 #include <emscripten/bind.h>
 #include <string>
@@ -15,14 +15,15 @@ val document() { return val::global("document"); }
 
 bool isSet(const val& value) { return !value.isNull() && !value.isUndefined(); }
 
-void setAttribute(const val& element, const char* name, const std::string& value) {
+void setElementAttribute(const val& element, const char* name, const std::string& value) {
     element.call<void>("setAttribute", std::string(name), value);
 }
 
 // Sets an attribute where `on`, removes it elsewhere.
-void setAttributeIf(const val& element, const char* name, bool on, const std::string& value) {
+void setElementAttributeIf(const val& element, const char* name, bool on,
+                           const std::string& value) {
     if (on)
-        setAttribute(element, name, value);
+        setElementAttribute(element, name, value);
     else
         element.call<void>("removeAttribute", std::string(name));
 }
@@ -36,7 +37,7 @@ void updateProperty(val element, const char* name, const std::string& value) {
 std::string pixels(int value) { return std::to_string(value) + "px"; }
 
 // Numbers as the page's attributes write them, with a point.
-std::string number(double value) { return QString::number(value, 'g', 12).toStdString(); }
+std::string numberText(double value) { return QString::number(value, 'g', 12).toStdString(); }
 
 // The keyboard a touch device shows for a field with these hints, as for the window's editors.
 std::string inputModeFor(Qt::InputMethodHints hints) {
@@ -92,25 +93,25 @@ WebAccessibility::WebAccessibility(QObject* parent) : QObject(parent) {
     // of the pointer.
     m_layer = document().call<val>("createElement", std::string("div"));
     m_layer.set("id", std::string("accessibility"));
-    setAttribute(m_layer, "style",
-                 "position:absolute;margin:0;padding:0;border:0;overflow:hidden;opacity:0;"
-                 "pointer-events:none;left:" +
-                     pixels(m_canvas["offsetLeft"].as<int>()) +
-                     ";top:" + pixels(m_canvas["offsetTop"].as<int>()) +
-                     ";width:" + pixels(m_canvas["clientWidth"].as<int>()) +
-                     ";height:" + pixels(m_canvas["clientHeight"].as<int>()));
+    setElementAttribute(m_layer, "style",
+                        "position:absolute;margin:0;padding:0;border:0;overflow:hidden;opacity:0;"
+                        "pointer-events:none;left:" +
+                            pixels(m_canvas["offsetLeft"].as<int>()) +
+                            ";top:" + pixels(m_canvas["offsetTop"].as<int>()) +
+                            ";width:" + pixels(m_canvas["clientWidth"].as<int>()) +
+                            ";height:" + pixels(m_canvas["clientHeight"].as<int>()));
     m_liveRegion = document().call<val>("createElement", std::string("div"));
-    setAttribute(m_liveRegion, "aria-live", "polite");
-    setAttribute(m_liveRegion, "style",
-                 "position:absolute;left:0;top:0;width:1px;height:1px;overflow:hidden");
+    setElementAttribute(m_liveRegion, "aria-live", "polite");
+    setElementAttribute(m_liveRegion, "style",
+                        "position:absolute;left:0;top:0;width:1px;height:1px;overflow:hidden");
     m_windows = document().call<val>("createElement", std::string("div"));
     m_layer.call<void>("append", m_liveRegion, m_windows);
     m_canvas.call<void>("after", m_layer);
     listen(m_canvas, "focus", "labAccessibilityCanvasFocus");
 
-    connect(&m_mirror, &AccessibleMirror::changed, this, [this] { show(m_mirror.look()); });
+    connect(&m_mirror, &AccessibleMirror::changed, this, [this] { showChanges(m_mirror.look()); });
     QMetaObject::invokeMethod(
-        this, [this] { show(m_mirror.look()); }, Qt::QueuedConnection);
+        this, [this] { showChanges(m_mirror.look()); }, Qt::QueuedConnection);
 }
 
 WebAccessibility::~WebAccessibility() {
@@ -123,7 +124,7 @@ WebAccessibility::~WebAccessibility() {
         s_page = nullptr;
 }
 
-void WebAccessibility::show(const MirrorChanges& changes) {
+void WebAccessibility::showChanges(const MirrorChanges& changes) {
     if (!isSet(m_layer))
         return;
     for (const QAccessible::Id id : changes.removed) {
@@ -145,7 +146,7 @@ void WebAccessibility::show(const MirrorChanges& changes) {
         putInOrder(changes.nodes);
     m_focus = changes.focus;
     followFocus();
-    announce(changes.announcements);
+    writeToLiveRegion(changes.announcements);
 }
 
 val WebAccessibility::elementFor(const MirrorNode& node) {
@@ -157,31 +158,31 @@ val WebAccessibility::elementFor(const MirrorNode& node) {
                           : "div";
     val element = document().call<val>("createElement", std::string(tag));
     element["dataset"].set("node", std::to_string(node.id));
-    setAttribute(element, "style",
-                 "position:absolute;margin:0;padding:0;border:0;box-sizing:border-box;"
-                 "overflow:hidden;outline:none;font-size:12px");
+    setElementAttribute(element, "style",
+                        "position:absolute;margin:0;padding:0;border:0;box-sizing:border-box;"
+                        "overflow:hidden;outline:none;font-size:12px");
     bool control = true;
     switch (node.role) {
     case MirrorRole::Button:
-        setAttribute(element, "type", "button");
+        setElementAttribute(element, "type", "button");
         break;
     case MirrorRole::RadioButton:
-        setAttribute(element, "role", "radio");
+        setElementAttribute(element, "role", "radio");
         break;
     case MirrorRole::Slider:
-        setAttribute(element, "type", "range");
+        setElementAttribute(element, "type", "range");
         listen(element, "input", "labAccessibilityInput");
         break;
     case MirrorRole::TextField:
-        setAttribute(element, "type", "text");
+        setElementAttribute(element, "type", "text");
         for (const char* name : {"autocomplete", "autocorrect", "autocapitalize"})
-            setAttribute(element, name, "off");
-        setAttribute(element, "spellcheck", "false");
+            setElementAttribute(element, name, "off");
+        setElementAttribute(element, "spellcheck", "false");
         listen(element, "beforeinput", "labAccessibilityBeforeInput");
         listen(element, "input", "labAccessibilityInput");
         break;
     case MirrorRole::Picture:
-        setAttribute(element, "role", "img");
+        setElementAttribute(element, "role", "img");
         control = false;
         break;
     case MirrorRole::Window:
@@ -192,7 +193,7 @@ val WebAccessibility::elementFor(const MirrorNode& node) {
     }
     if (control) {
         // The page's Tab stays the window's, which Qt moves through its own tab order.
-        setAttribute(element, "tabindex", "-1");
+        setElementAttribute(element, "tabindex", "-1");
         for (const char* type : {"keydown", "keyup"})
             listen(element, type, "labAccessibilityKey");
         listen(element, "click", "labAccessibilityClick");
@@ -210,37 +211,37 @@ void WebAccessibility::write(val element, const MirrorNode& node, const MirrorNo
     style.set("width", pixels(node.place.width()));
     style.set("height", pixels(node.place.height()));
     const std::string name = node.name.toStdString();
-    setAttributeIf(element, "aria-disabled", !node.enabled, "true");
+    setElementAttributeIf(element, "aria-disabled", !node.enabled, "true");
     switch (node.role) {
     case MirrorRole::Window:
         break;
     case MirrorRole::Dialog:
-        setAttribute(element, "role", node.value.isEmpty() ? "dialog" : "alertdialog");
-        setAttribute(element, "aria-modal", "true");
-        setAttribute(element, "aria-label", name);
-        setAttributeIf(element, "aria-description", !node.value.isEmpty(),
-                       node.value.toStdString());
+        setElementAttribute(element, "role", node.value.isEmpty() ? "dialog" : "alertdialog");
+        setElementAttribute(element, "aria-modal", "true");
+        setElementAttribute(element, "aria-label", name);
+        setElementAttributeIf(element, "aria-description", !node.value.isEmpty(),
+                              node.value.toStdString());
         break;
     case MirrorRole::Button:
     case MirrorRole::Text:
         updateProperty(element, "textContent", name);
         break;
     case MirrorRole::RadioButton:
-        setAttribute(element, "aria-label", name);
-        setAttribute(element, "aria-checked", node.checked ? "true" : "false");
+        setElementAttribute(element, "aria-label", name);
+        setElementAttribute(element, "aria-checked", node.checked ? "true" : "false");
         break;
     case MirrorRole::Slider:
-        setAttribute(element, "aria-label", name);
-        setAttribute(element, "min", number(node.minimum));
-        setAttribute(element, "max", number(node.maximum));
-        setAttribute(element, "step", number(node.step));
-        updateProperty(element, "value", number(node.current));
-        setAttribute(element, "aria-valuetext", node.value.toStdString());
+        setElementAttribute(element, "aria-label", name);
+        setElementAttribute(element, "min", numberText(node.minimum));
+        setElementAttribute(element, "max", numberText(node.maximum));
+        setElementAttribute(element, "step", numberText(node.step));
+        updateProperty(element, "value", numberText(node.current));
+        setElementAttribute(element, "aria-valuetext", node.value.toStdString());
         break;
     case MirrorRole::TextField:
-        setAttribute(element, "aria-label", name);
-        setAttribute(element, "inputmode", inputModeFor(node.hints));
-        setAttributeIf(element, "readonly", node.readOnly, "");
+        setElementAttribute(element, "aria-label", name);
+        setElementAttribute(element, "inputmode", inputModeFor(node.hints));
+        setElementAttributeIf(element, "readonly", node.readOnly, "");
         updateProperty(element, "value", node.value.toStdString());
         // The caret where the window's is, so that a screen reader reads what it passes over.
         if (element["selectionStart"].as<int>() != node.caret ||
@@ -248,7 +249,7 @@ void WebAccessibility::write(val element, const MirrorNode& node, const MirrorNo
             element.call<void>("setSelectionRange", node.caret, node.caret);
         break;
     case MirrorRole::Picture:
-        setAttribute(element, "aria-label", name);
+        setElementAttribute(element, "aria-label", name);
         break;
     }
 }
@@ -299,7 +300,7 @@ void WebAccessibility::followFocus() {
 
 // Each message is a new element of the live region, so that the same message twice is heard
 // twice.
-void WebAccessibility::announce(const QStringList& messages) {
+void WebAccessibility::writeToLiveRegion(const QStringList& messages) {
     if (messages.isEmpty())
         return;
     val said = val::array();
@@ -422,7 +423,7 @@ void WebAccessibility::onCanvasFocus(val) {
         s_page,
         [] {
             if (s_page != nullptr)
-                s_page->show(s_page->m_mirror.look());
+                s_page->showChanges(s_page->m_mirror.look());
         },
         Qt::QueuedConnection);
 }
