@@ -485,6 +485,16 @@ index</translation>
         <translation>Back to the practical</translation>
     </message>
     <message>
+        <source>Платформа открыла эту попытку только для просмотра: ответы, проверенные сейчас, не засчитываются. Чтобы их засчитали, начните новую попытку.</source>
+        <extracomment>Below the window when the learning platform (Moodle) opened a finished attempt again for review, or without a grade: the answers the student checks now count for nothing. &quot;Попытка&quot; is the platform&apos;s attempt, as Moodle calls it; &quot;начните новую попытку&quot; names what the student chooses in the platform.</extracomment>
+        <translation>The platform opened this attempt for review only: answers checked now are not counted. To have them counted, start a new attempt.</translation>
+    </message>
+    <message>
+        <source>Платформа завершила этот сеанс и больше не записывает ответы. Чтобы их записали, закройте задание и откройте его снова.</source>
+        <extracomment>Below the window when the learning platform no longer takes the lab&apos;s results, as after &quot;Закрыть&quot; and a reload of the page: the student must close the platform&apos;s activity and open it again.</extracomment>
+        <translation>The platform has ended this session and no longer records answers. To have them recorded, close the activity and open it again.</translation>
+    </message>
+    <message>
         <source>Для лабораторной работы в браузере должен быть включён JavaScript.</source>
         <extracomment>Instead of the lab in a browser that runs no JavaScript. The page then cannot tell which language to speak and shows this text in every language, each in a line of its own.</extracomment>
         <translation>The practical needs JavaScript to be enabled in the browser.</translation>

@@ -487,6 +487,16 @@ refracción</translation>
         <translation>Volver a la práctica</translation>
     </message>
     <message>
+        <source>Платформа открыла эту попытку только для просмотра: ответы, проверенные сейчас, не засчитываются. Чтобы их засчитали, начните новую попытку.</source>
+        <extracomment>Below the window when the learning platform (Moodle) opened a finished attempt again for review, or without a grade: the answers the student checks now count for nothing. &quot;Попытка&quot; is the platform&apos;s attempt, as Moodle calls it; &quot;начните новую попытку&quot; names what the student chooses in the platform.</extracomment>
+        <translation>La plataforma abrió este intento solo para revisión: las respuestas comprobadas ahora no cuentan. Para que cuenten, hay que comenzar un nuevo intento.</translation>
+    </message>
+    <message>
+        <source>Платформа завершила этот сеанс и больше не записывает ответы. Чтобы их записали, закройте задание и откройте его снова.</source>
+        <extracomment>Below the window when the learning platform no longer takes the lab&apos;s results, as after &quot;Закрыть&quot; and a reload of the page: the student must close the platform&apos;s activity and open it again.</extracomment>
+        <translation>La plataforma ha cerrado esta sesión y ya no registra las respuestas. Para que se registren, hay que cerrar la actividad y volver a abrirla.</translation>
+    </message>
+    <message>
         <source>Для лабораторной работы в браузере должен быть включён JavaScript.</source>
         <extracomment>Instead of the lab in a browser that runs no JavaScript. The page then cannot tell which language to speak and shows this text in every language, each in a line of its own.</extracomment>
         <translation>Para la práctica, JavaScript debe estar activado en el navegador.</translation>

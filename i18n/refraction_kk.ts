@@ -486,6 +486,16 @@ Qt бағдарламаларының жалпы параметрлерін де
         <translation>Жұмысқа оралу</translation>
     </message>
     <message>
+        <source>Платформа открыла эту попытку только для просмотра: ответы, проверенные сейчас, не засчитываются. Чтобы их засчитали, начните новую попытку.</source>
+        <extracomment>Below the window when the learning platform (Moodle) opened a finished attempt again for review, or without a grade: the answers the student checks now count for nothing. &quot;Попытка&quot; is the platform&apos;s attempt, as Moodle calls it; &quot;начните новую попытку&quot; names what the student chooses in the platform.</extracomment>
+        <translation>Платформа бұл әрекетті тек қарап шығу үшін ашты: қазір тексерілген жауаптар есепке алынбайды. Олар есепке алынуы үшін жаңа әрекетті бастаңыз.</translation>
+    </message>
+    <message>
+        <source>Платформа завершила этот сеанс и больше не записывает ответы. Чтобы их записали, закройте задание и откройте его снова.</source>
+        <extracomment>Below the window when the learning platform no longer takes the lab&apos;s results, as after &quot;Закрыть&quot; and a reload of the page: the student must close the platform&apos;s activity and open it again.</extracomment>
+        <translation>Платформа бұл сеансты аяқтады және жауаптарды енді жазбайды. Олар жазылуы үшін тапсырманы жауып, қайта ашыңыз.</translation>
+    </message>
+    <message>
         <source>Для лабораторной работы в браузере должен быть включён JavaScript.</source>
         <extracomment>Instead of the lab in a browser that runs no JavaScript. The page then cannot tell which language to speak and shows this text in every language, each in a line of its own.</extracomment>
         <translation>Зертханалық жұмыс үшін браузерде JavaScript қосулы болуы керек.</translation>

@@ -487,6 +487,16 @@ koʻrsatkichi</translation>
         <translation>Ishga qaytish</translation>
     </message>
     <message>
+        <source>Платформа открыла эту попытку только для просмотра: ответы, проверенные сейчас, не засчитываются. Чтобы их засчитали, начните новую попытку.</source>
+        <extracomment>Below the window when the learning platform (Moodle) opened a finished attempt again for review, or without a grade: the answers the student checks now count for nothing. &quot;Попытка&quot; is the platform&apos;s attempt, as Moodle calls it; &quot;начните новую попытку&quot; names what the student chooses in the platform.</extracomment>
+        <translation>Platforma bu urinishni faqat koʻrib chiqish uchun ochdi: hozir tekshirilgan javoblar hisobga olinmaydi. Ular hisobga olinishi uchun yangi urinishni boshlang.</translation>
+    </message>
+    <message>
+        <source>Платформа завершила этот сеанс и больше не записывает ответы. Чтобы их записали, закройте задание и откройте его снова.</source>
+        <extracomment>Below the window when the learning platform no longer takes the lab&apos;s results, as after &quot;Закрыть&quot; and a reload of the page: the student must close the platform&apos;s activity and open it again.</extracomment>
+        <translation>Platforma bu seansni yakunladi va endi javoblarni yozib olmaydi. Ular yozib olinishi uchun topshiriqni yoping va qaytadan oching.</translation>
+    </message>
+    <message>
         <source>Для лабораторной работы в браузере должен быть включён JavaScript.</source>
         <extracomment>Instead of the lab in a browser that runs no JavaScript. The page then cannot tell which language to speak and shows this text in every language, each in a line of its own.</extracomment>
         <translation>Laboratoriya ishi uchun brauzerda JavaScript yoqilgan boʻlishi kerak.</translation>

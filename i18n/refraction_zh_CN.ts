@@ -489,6 +489,16 @@
         <translation>返回实验</translation>
     </message>
     <message>
+        <source>Платформа открыла эту попытку только для просмотра: ответы, проверенные сейчас, не засчитываются. Чтобы их засчитали, начните новую попытку.</source>
+        <extracomment>Below the window when the learning platform (Moodle) opened a finished attempt again for review, or without a grade: the answers the student checks now count for nothing. &quot;Попытка&quot; is the platform&apos;s attempt, as Moodle calls it; &quot;начните новую попытку&quot; names what the student chooses in the platform.</extracomment>
+        <translation>平台仅以查看方式打开了这次尝试：现在核对的答案不计入成绩。要计入成绩，请开始新的尝试。</translation>
+    </message>
+    <message>
+        <source>Платформа завершила этот сеанс и больше не записывает ответы. Чтобы их записали, закройте задание и откройте его снова.</source>
+        <extracomment>Below the window when the learning platform no longer takes the lab&apos;s results, as after &quot;Закрыть&quot; and a reload of the page: the student must close the platform&apos;s activity and open it again.</extracomment>
+        <translation>平台已结束本次会话，不再记录答案。要记录答案，请关闭该活动后重新打开。</translation>
+    </message>
+    <message>
         <source>Для лабораторной работы в браузере должен быть включён JavaScript.</source>
         <extracomment>Instead of the lab in a browser that runs no JavaScript. The page then cannot tell which language to speak and shows this text in every language, each in a line of its own.</extracomment>
         <translation>本实验需要在浏览器中启用 JavaScript。</translation>

@@ -263,8 +263,8 @@ check_page=(node web/checks/run.cjs --site "$site" --desktop "$build/desktop"
 say "Checking the page in headless Chromium: the window, the SCORM package, the accessibility"
 chromium_checks=0
 "${check_page[@]}" --shots "$build/browser" --scorm-zip "$scorm_package" \
-    --scorm-model "$build/scorm-data-model.json" --record-pdf "$build/record.pdf" ||
-    chromium_checks=$?
+    --scorm-model "$build/scorm-data-model.json" --record-pdf "$build/record.pdf" \
+    --shared-values "$build/wasm/shared_values/shared_values.json" || chromium_checks=$?
 # Firefox draws WebGL only with a display: a virtual one.
 say "Checking the page in Firefox"
 firefox_checks=0
@@ -277,7 +277,7 @@ say "Measuring the page in headless Chromium"
 desktop_drag=$("$build/native/bench/bench_drag" |
     sed -n 's/^device pixel ratio 1: drag step \([0-9.]*\) us.*/\1/p') || desktop_drag=0
 node web/checks/measure.cjs --site "$site" --bench-site "$bench_site" \
-    --desktop "$build/desktop" --desktop-drag-us "$desktop_drag" ||
+    --desktop "$build/desktop" --desktop-drag-us "$desktop_drag" --scorm-zip "$scorm_package" ||
     echo "The measurements stopped (above)"
 
 if [ "$chromium_checks" -ne 0 ] || [ "$firefox_checks" -ne 0 ]; then

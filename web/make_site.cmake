@@ -9,11 +9,17 @@
 # every language, from page_texts.py), GZIP and BROTLI (the compressors); and, for the site as a
 # SCORM 1.2 package too, SCORM_ZIP, with the manifest's APP_ID and VERSION.
 #
-# The program's files are named after a digest of their contents (NAME-DIGEST.js and .wasm), so
-# that a server and a browser may keep them as long as they like; the page, its manifests and
-# its service worker keep their names. The service worker's version is a digest of every file of
-# the site. Beside the program's files lie copies compressed with gzip and brotli, for servers
-# that send them to browsers accepting them.
+# Every file the page loads is named after a digest of its contents (NAME-DIGEST.EXT): the
+# program, its language packs, the page's scripts, style and icons, so that a server and a
+# browser may keep them as long as they like and no page can get another version's file. Only the
+# page itself, its manifests, its service worker and IIS's web.config keep their names. The
+# service worker's version is a digest of every file of the site. Beside the program's files and
+# the packs lie copies compressed with gzip and brotli, for servers that send them to browsers
+# accepting them.
+#
+# The SCORM package holds the same files as they are, without the service worker (a platform's
+# page needs the network), the manifests and the compressed copies, but for the program's
+# compressed with gzip, which its page decompresses: a platform sends every file as stored.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(variable PROGRAM PROGRAM_DIR SITE_DIR ZIP SOURCE_DIR ICONS WINDOW_WIDTH WINDOW_HEIGHT
@@ -35,7 +41,7 @@ set(LAB_WEB_PROGRAM_JS ${PROGRAM}-${program_digest}.js)
 set(LAB_WEB_PROGRAM_WASM ${PROGRAM}-${program_digest}.wasm)
 file(COPY_FILE ${PROGRAM_DIR}/${PROGRAM}.js ${staging}/${LAB_WEB_PROGRAM_JS})
 file(COPY_FILE ${PROGRAM_DIR}/${PROGRAM}.wasm ${staging}/${LAB_WEB_PROGRAM_WASM})
-file(SIZE ${PROGRAM_DIR}/${PROGRAM}.wasm LAB_WEB_PROGRAM_WASM_BYTES)
+file(SIZE ${PROGRAM_DIR}/${PROGRAM}.wasm wasm_bytes)
 
 set(LAB_WINDOW_WIDTH ${WINDOW_WIDTH})
 set(LAB_WINDOW_HEIGHT ${WINDOW_HEIGHT})
@@ -69,6 +75,26 @@ foreach(key IN ITEMS title loading)
     string(TOUPPER ${key} name)
     set(LAB_WEB_SOURCE_${name} "${text}")
 endforeach()
+# The page's scripts, style and icons beside it, named after their contents: its report to a
+# learning platform, its record and its icons, each known to the page as LAB_WEB_FILE_<name>
+# (icon@2x.png as LAB_WEB_FILE_icon_2x_png).
+function(copy_named_after_digest source)
+    get_filename_component(name ${source} NAME)
+    string(REGEX MATCH "^(.+)(\\.[a-z]+)$" ignored ${name})
+    file(SHA256 ${source} digest)
+    string(SUBSTRING ${digest} 0 16 digest)
+    set(named ${CMAKE_MATCH_1}-${digest}${CMAKE_MATCH_2})
+    file(COPY_FILE ${source} ${staging}/${named})
+    string(MAKE_C_IDENTIFIER ${name} identifier)
+    set(LAB_WEB_FILE_${identifier} ${named} PARENT_SCOPE)
+endfunction()
+foreach(file scorm.js record.js record.css)
+    copy_named_after_digest(${SOURCE_DIR}/${file})
+endforeach()
+string(REPLACE "|" ";" icons "${ICONS}")
+foreach(icon IN LISTS icons)
+    copy_named_after_digest(${icon})
+endforeach()
 # Without JavaScript the page cannot choose a language: it says so in each one that has its own
 # words for it, the source language first.
 set(LAB_WEB_NOSCRIPT "")
@@ -86,7 +112,8 @@ foreach(index RANGE ${last_language})
 endforeach()
 # A manifest for each language, manifest-CODE.webmanifest, naming the page installed as an app in
 # that language; the page links to its language's. They differ in their names and language
-# alone, so that whichever the page was installed from, it is the one app.
+# alone, so that whichever the page was installed from, it is the one app. They list the icons
+# by the icons' names.
 foreach(index RANGE ${last_language})
     string(JSON code GET "${shared_values}" languages ${index} code)
     string(JSON LAB_WEB_APP_NAME GET "${page_texts}" ${code} title)
@@ -98,17 +125,18 @@ foreach(index RANGE ${last_language})
     string(REPLACE "_" "-" LAB_WEB_APP_LANGUAGE_TAG "${code}")
     configure_file(${SOURCE_DIR}/manifest.webmanifest.in ${staging}/manifest-${code}.webmanifest
         @ONLY)
+    file(READ ${staging}/manifest-${code}.webmanifest manifest)
+    foreach(icon IN LISTS icons)
+        get_filename_component(name ${icon} NAME)
+        string(MAKE_C_IDENTIFIER ${name} identifier)
+        string(REPLACE "\"${name}\"" "\"${LAB_WEB_FILE_${identifier}}\"" manifest "${manifest}")
+    endforeach()
+    file(WRITE ${staging}/manifest-${code}.webmanifest "${manifest}")
 endforeach()
 set(LAB_WEB_SOURCE_MANIFEST manifest-${source_language}.webmanifest)
-# The page's scripts and style beside it: its report to a learning platform and its record.
-foreach(file scorm.js record.js record.css)
-    file(COPY_FILE ${SOURCE_DIR}/${file} ${staging}/${file})
-endforeach()
-string(REPLACE "|" ";" icons "${ICONS}")
-foreach(icon IN LISTS icons)
-    get_filename_component(name ${icon} NAME)
-    file(COPY_FILE ${icon} ${staging}/${name})
-endforeach()
+file(COPY_FILE ${SOURCE_DIR}/web.config ${staging}/web.config)
+# The page's start-up script goes into the page.
+file(READ ${SOURCE_DIR}/start.js LAB_WEB_START_SCRIPT)
 
 # The language packs, fetched by the page for its language only, as lang/CODE-DIGEST.rcc: like
 # the program's, their names change with their contents. The page and its service worker find
@@ -126,10 +154,20 @@ foreach(pack IN LISTS packs)
 endforeach()
 list(JOIN pack_names ", " LAB_WEB_LANGUAGE_PACKS)
 set(LAB_WEB_LANGUAGE_PACKS "{ ${LAB_WEB_LANGUAGE_PACKS} }")
+
+# The page of the site, which keeps itself for visits without the network and takes the
+# program's code as the server sends it, compressed or not. Its version is written into it last,
+# being a digest of the page too.
+set(program_files "js: \"${LAB_WEB_PROGRAM_JS}\", wasm: \"${LAB_WEB_PROGRAM_WASM}\"")
+set(LAB_WEB_PROGRAM "{ ${program_files}, wasmBytes: ${wasm_bytes}, gzip: null }")
+set(LAB_WEB_KEEPS_OFFLINE true)
+set(LAB_WEB_MANIFEST_LINK "<link rel=\"manifest\" href=\"${LAB_WEB_SOURCE_MANIFEST}\">\n")
+set(LAB_WEB_SITE_VERSION "@LAB_WEB_SITE_VERSION@")
 configure_file(${SOURCE_DIR}/index.html.in ${staging}/index.html @ONLY)
 
 # What the service worker keeps from the start: the page as the folder's address, and every file
-# beside it; the language packs once they are used. The version covers them all.
+# beside it but IIS's web.config; the language packs once they are used. The version covers them
+# all.
 file(GLOB_RECURSE site_files LIST_DIRECTORIES false RELATIVE ${staging} ${staging}/*)
 list(SORT site_files)
 set(versioned "")
@@ -137,14 +175,17 @@ set(kept "\"./\"")
 foreach(file IN LISTS site_files)
     file(SHA256 ${staging}/${file} digest)
     string(APPEND versioned "${file} ${digest}\n")
-    if(NOT file STREQUAL "index.html" AND NOT file MATCHES "^lang/")
-        string(APPEND kept ", \"${file}\"")
+    if(NOT file MATCHES "^(index\\.html|web\\.config|lang/.*)$")
+        list(APPEND kept "\"${file}\"")
     endif()
 endforeach()
 string(SHA256 LAB_WEB_SITE_VERSION "${versioned}")
 string(SUBSTRING ${LAB_WEB_SITE_VERSION} 0 16 LAB_WEB_SITE_VERSION)
-set(LAB_WEB_SITE_FILES "${kept}")
+list(JOIN kept ", " LAB_WEB_SITE_FILES)
 configure_file(${SOURCE_DIR}/sw.js.in ${staging}/sw.js @ONLY)
+file(READ ${staging}/index.html page)
+string(REPLACE "@LAB_WEB_SITE_VERSION@" "${LAB_WEB_SITE_VERSION}" page "${page}")
+file(WRITE ${staging}/index.html "${page}")
 
 file(GLOB staged_packs RELATIVE ${staging} ${staging}/lang/*.rcc)
 foreach(file ${LAB_WEB_PROGRAM_JS} ${LAB_WEB_PROGRAM_WASM} ${staged_packs})
@@ -153,6 +194,7 @@ foreach(file ${LAB_WEB_PROGRAM_JS} ${LAB_WEB_PROGRAM_WASM} ${staged_packs})
     execute_process(COMMAND ${BROTLI} -q 11 -k ${file} WORKING_DIRECTORY ${staging}
         COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
+file(SIZE ${staging}/${LAB_WEB_PROGRAM_WASM}.gz wasm_gzip_bytes)
 
 file(REMOVE_RECURSE ${SITE_DIR})
 file(RENAME ${staging} ${SITE_DIR})
@@ -164,11 +206,13 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip -- ${zipp
     WORKING_DIRECTORY ${SITE_DIR} COMMAND_ERROR_IS_FATAL ANY)
 
 # The site as a SCORM 1.2 package for learning platforms: its files with imsmanifest.xml at the
-# zip's root, which lists them. A platform serves the files as they are, so the compressed
-# copies stay out. The package SCORM_ZIP is titled in the source language and speaks the
-# browser's; beside it, one for each language, SCORM_ZIP's name with "-CODE", is titled in that
-# language and starts the lab in it, so that a school's platform lists the activity in the
-# language its teacher chose.
+# zip's root, which lists them. A platform serves the files as they are stored, so the page takes
+# the program compressed where the browser can decompress it; the other compressed copies,
+# the service worker and the manifests of an installed app stay out, and so does IIS's
+# web.config, which could only stand in the way of the platform's own settings. The package
+# SCORM_ZIP is titled in the source language and speaks the browser's; beside it, one for each
+# language, SCORM_ZIP's name with "-CODE", is titled in that language and starts the lab in it,
+# so that a school's platform lists the activity in the language its teacher chose.
 if(NOT DEFINED SCORM_ZIP)
     return()
 endif()
@@ -180,13 +224,24 @@ endforeach()
 set(package ${SITE_DIR}.scorm)
 file(REMOVE_RECURSE ${package})
 file(GLOB_RECURSE package_files LIST_DIRECTORIES false RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
-list(FILTER package_files EXCLUDE REGEX "\\.(gz|br)$")
-list(SORT package_files)
-set(LAB_PACKAGE_FILES "")
+list(FILTER package_files EXCLUDE REGEX
+    "\\.(gz|br)$|^(index\\.html|sw\\.js|manifest-[A-Za-z_]+\\.webmanifest|web\\.config)$")
+list(APPEND package_files ${LAB_WEB_PROGRAM_JS}.gz ${LAB_WEB_PROGRAM_WASM}.gz)
 foreach(file IN LISTS package_files)
     get_filename_component(folder ${package}/${file} DIRECTORY)
     file(MAKE_DIRECTORY ${folder})
     file(COPY_FILE ${SITE_DIR}/${file} ${package}/${file})
+endforeach()
+string(CONCAT gzip_copies "{ js: \"${LAB_WEB_PROGRAM_JS}.gz\", "
+    "wasm: \"${LAB_WEB_PROGRAM_WASM}.gz\", wasmBytes: ${wasm_gzip_bytes} }")
+set(LAB_WEB_PROGRAM "{ ${program_files}, wasmBytes: ${wasm_bytes}, gzip: ${gzip_copies} }")
+set(LAB_WEB_KEEPS_OFFLINE false)
+set(LAB_WEB_MANIFEST_LINK "")
+configure_file(${SOURCE_DIR}/index.html.in ${package}/index.html @ONLY)
+list(APPEND package_files index.html)
+list(SORT package_files)
+set(LAB_PACKAGE_FILES "")
+foreach(file IN LISTS package_files)
     string(APPEND LAB_PACKAGE_FILES "      <file href=\"${file}\"/>\n")
 endforeach()
 set(LAB_APP_ID ${APP_ID})

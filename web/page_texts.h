@@ -61,4 +61,19 @@ inline constexpr PageText kPageTexts[] = {
     {"print", QT_TRANSLATE_NOOP("WebPage", "Печать")},
     //: The record's button that closes it and goes back to the lab's window.
     {"back", QT_TRANSLATE_NOOP("WebPage", "Вернуться к работе")},
+    //: Below the window when the learning platform (Moodle) opened a finished attempt again for
+    //: review, or without a grade: the answers the student checks now count for nothing. "Попытка"
+    //: is the platform's attempt, as Moodle calls it; "начните новую попытку" names what the
+    //: student chooses in the platform.
+    {"notRecorded",
+     QT_TRANSLATE_NOOP("WebPage",
+                       "Платформа открыла эту попытку только для просмотра: ответы, проверенные "
+                       "сейчас, не засчитываются. Чтобы их засчитали, начните новую попытку.")},
+    //: Below the window when the learning platform no longer takes the lab's results, as after
+    //: "Закрыть" and a reload of the page: the student must close the platform's activity and
+    //: open it again.
+    {"sessionEnded",
+     QT_TRANSLATE_NOOP("WebPage",
+                       "Платформа завершила этот сеанс и больше не записывает ответы. Чтобы их "
+                       "записали, закройте задание и откройте его снова.")},
 };
