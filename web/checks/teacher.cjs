@@ -118,8 +118,8 @@ async function teacherWork(check, browser, siteUrl, { language, query, packageLa
         .map(id => document.getElementById(id).value),
       unknown: document.querySelector("input[name=unknown]:checked").value,
       unlabelled: [...document.querySelectorAll("input, select, textarea")]
-        .filter(field => field.labels.length === 0 && !field.closest("fieldset.choices"))
-        .map(field => field.id),
+        .filter(field => field.labels.length === 0 || field.labels[0].textContent.trim() === "")
+        .map(field => field.id || field.name),
     }));
     await check(`${label}: the page speaks ${language}, with the program's defaults in its ` +
       "decimal sign and a label on every field",
