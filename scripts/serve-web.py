@@ -14,8 +14,9 @@ import re
 import sys
 
 # The files named NAME-DIGEST.EXT: the program, the language packs, the page's scripts, style and
-# icons, whose digest changes whenever their contents do.
-VERSIONED = re.compile(r"-[0-9a-f]{16}\.(js|wasm|rcc|css|png)$")
+# icons, and the SCORM package the teacher's page makes packages of, whose digest changes whenever
+# their contents do.
+VERSIONED = re.compile(r"-[0-9a-f]{16}\.(js|wasm|rcc|css|png|zip)$")
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):

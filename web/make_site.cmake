@@ -165,28 +165,6 @@ set(LAB_WEB_MANIFEST_LINK "<link rel=\"manifest\" href=\"${LAB_WEB_SOURCE_MANIFE
 set(LAB_WEB_SITE_VERSION "@LAB_WEB_SITE_VERSION@")
 configure_file(${SOURCE_DIR}/index.html.in ${staging}/index.html @ONLY)
 
-# What the service worker keeps from the start: the page as the folder's address, and every file
-# beside it but IIS's web.config; the language packs once they are used. The version covers them
-# all.
-file(GLOB_RECURSE site_files LIST_DIRECTORIES false RELATIVE ${staging} ${staging}/*)
-list(SORT site_files)
-set(versioned "")
-set(kept "\"./\"")
-foreach(file IN LISTS site_files)
-    file(SHA256 ${staging}/${file} digest)
-    string(APPEND versioned "${file} ${digest}\n")
-    if(NOT file MATCHES "^(index\\.html|web\\.config|lang/.*)$")
-        list(APPEND kept "\"${file}\"")
-    endif()
-endforeach()
-string(SHA256 LAB_WEB_SITE_VERSION "${versioned}")
-string(SUBSTRING ${LAB_WEB_SITE_VERSION} 0 16 LAB_WEB_SITE_VERSION)
-list(JOIN kept ", " LAB_WEB_SITE_FILES)
-configure_file(${SOURCE_DIR}/sw.js.in ${staging}/sw.js @ONLY)
-file(READ ${staging}/index.html page)
-string(REPLACE "@LAB_WEB_SITE_VERSION@" "${LAB_WEB_SITE_VERSION}" page "${page}")
-file(WRITE ${staging}/index.html "${page}")
-
 file(GLOB staged_packs RELATIVE ${staging} ${staging}/lang/*.rcc)
 foreach(file ${LAB_WEB_PROGRAM_JS} ${LAB_WEB_PROGRAM_WASM} ${staged_packs})
     execute_process(COMMAND ${GZIP} -9 -n -k ${file} WORKING_DIRECTORY ${staging}
@@ -196,15 +174,6 @@ foreach(file ${LAB_WEB_PROGRAM_JS} ${LAB_WEB_PROGRAM_WASM} ${staged_packs})
 endforeach()
 file(SIZE ${staging}/${LAB_WEB_PROGRAM_WASM}.gz wasm_gzip_bytes)
 
-file(REMOVE_RECURSE ${SITE_DIR})
-file(RENAME ${staging} ${SITE_DIR})
-
-# The whole site in one file, for a teacher to unpack on any static web server.
-file(GLOB zipped LIST_DIRECTORIES true RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
-file(REMOVE ${ZIP})
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip -- ${zipped}
-    WORKING_DIRECTORY ${SITE_DIR} COMMAND_ERROR_IS_FATAL ANY)
-
 # The site as a SCORM 1.2 package for learning platforms: its files with imsmanifest.xml at the
 # zip's root, which lists them. A platform serves the files as they are stored, so the page takes
 # the program compressed where the browser can decompress it; the other compressed copies,
@@ -212,42 +181,53 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip -- ${zipp
 # web.config, which could only stand in the way of the platform's own settings. The package
 # SCORM_ZIP is titled in the source language and speaks the browser's; beside it, one for each
 # language, SCORM_ZIP's name with "-CODE", is titled in that language and starts the lab in it,
-# so that a school's platform lists the activity in the language its teacher chose.
-if(NOT DEFINED SCORM_ZIP)
-    return()
-endif()
-foreach(variable APP_ID VERSION)
-    if(NOT DEFINED ${variable})
-        message(FATAL_ERROR "make_site.cmake: ${variable} is not given")
-    endif()
-endforeach()
-set(package ${SITE_DIR}.scorm)
-file(REMOVE_RECURSE ${package})
-file(GLOB_RECURSE package_files LIST_DIRECTORIES false RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
-list(FILTER package_files EXCLUDE REGEX
-    "\\.(gz|br)$|^(index\\.html|sw\\.js|manifest-[A-Za-z_]+\\.webmanifest|web\\.config)$")
-list(APPEND package_files ${LAB_WEB_PROGRAM_JS}.gz ${LAB_WEB_PROGRAM_WASM}.gz)
-foreach(file IN LISTS package_files)
-    get_filename_component(folder ${package}/${file} DIRECTORY)
-    file(MAKE_DIRECTORY ${folder})
-    file(COPY_FILE ${SITE_DIR}/${file} ${package}/${file})
-endforeach()
-string(CONCAT gzip_copies "{ js: \"${LAB_WEB_PROGRAM_JS}.gz\", "
-    "wasm: \"${LAB_WEB_PROGRAM_WASM}.gz\", wasmBytes: ${wasm_gzip_bytes} }")
-set(LAB_WEB_PROGRAM "{ ${program_files}, wasmBytes: ${wasm_bytes}, gzip: ${gzip_copies} }")
-set(LAB_WEB_KEEPS_OFFLINE false)
-set(LAB_WEB_MANIFEST_LINK "")
-configure_file(${SOURCE_DIR}/index.html.in ${package}/index.html @ONLY)
-list(APPEND package_files index.html)
-list(SORT package_files)
-set(LAB_PACKAGE_FILES "")
-foreach(file IN LISTS package_files)
-    string(APPEND LAB_PACKAGE_FILES "      <file href=\"${file}\"/>\n")
-endforeach()
-set(LAB_APP_ID ${APP_ID})
-set(LAB_VERSION ${VERSION})
-# lab_write_package(ZIP TITLE PARAMETERS): the package as ZIP, its activity titled TITLE and
-# started with PARAMETERS after the page's address, or with none where that is empty.
+# so that a school's platform lists the activity in the language its teacher chose. The package's
+# page keeps nothing for visits without the network, and so names no version.
+function(lab_write_packages)
+    foreach(variable APP_ID VERSION)
+        if(NOT DEFINED ${variable})
+            message(FATAL_ERROR "make_site.cmake: ${variable} is not given")
+        endif()
+    endforeach()
+    set(package ${SITE_DIR}.scorm)
+    file(REMOVE_RECURSE ${package})
+    file(GLOB_RECURSE package_files LIST_DIRECTORIES false RELATIVE ${staging} ${staging}/*)
+    list(FILTER package_files EXCLUDE REGEX
+        "\\.(gz|br)$|^(index\\.html|sw\\.js|manifest-[A-Za-z_]+\\.webmanifest|web\\.config)$")
+    list(APPEND package_files ${LAB_WEB_PROGRAM_JS}.gz ${LAB_WEB_PROGRAM_WASM}.gz)
+    foreach(file IN LISTS package_files)
+        get_filename_component(folder ${package}/${file} DIRECTORY)
+        file(MAKE_DIRECTORY ${folder})
+        file(COPY_FILE ${staging}/${file} ${package}/${file})
+    endforeach()
+    string(CONCAT gzip_copies "{ js: \"${LAB_WEB_PROGRAM_JS}.gz\", "
+        "wasm: \"${LAB_WEB_PROGRAM_WASM}.gz\", wasmBytes: ${wasm_gzip_bytes} }")
+    set(LAB_WEB_PROGRAM "{ ${program_files}, wasmBytes: ${wasm_bytes}, gzip: ${gzip_copies} }")
+    set(LAB_WEB_KEEPS_OFFLINE false)
+    set(LAB_WEB_MANIFEST_LINK "")
+    set(LAB_WEB_SITE_VERSION "")
+    configure_file(${SOURCE_DIR}/index.html.in ${package}/index.html @ONLY)
+    list(APPEND package_files index.html)
+    list(SORT package_files)
+    set(LAB_PACKAGE_FILES "")
+    foreach(file IN LISTS package_files)
+        string(APPEND LAB_PACKAGE_FILES "      <file href=\"${file}\"/>\n")
+    endforeach()
+    set(LAB_APP_ID ${APP_ID})
+    set(LAB_VERSION ${VERSION})
+    string(JSON title GET "${page_texts}" ${source_language} title)
+    lab_write_package(${SCORM_ZIP} "${title}" "")
+    string(REGEX REPLACE "\\.zip$" "" package_stem ${SCORM_ZIP})
+    foreach(index RANGE ${last_language})
+        string(JSON code GET "${shared_values}" languages ${index} code)
+        string(JSON title GET "${page_texts}" ${code} title)
+        lab_write_package(${package_stem}-${code}.zip "${title}" "?lang=${code}")
+    endforeach()
+    file(REMOVE_RECURSE ${package})
+endfunction()
+# lab_write_package(ZIP TITLE PARAMETERS): the package in the folder ${package} as ZIP, its
+# activity titled TITLE and started with PARAMETERS after the page's address, or with none where
+# that is empty.
 function(lab_write_package zip title parameters)
     string(REPLACE "&" "&amp;" title "${title}")
     string(REPLACE "<" "&lt;" LAB_SCORM_TITLE "${title}")
@@ -261,12 +241,116 @@ function(lab_write_package zip title parameters)
     execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip -- ${packaged}
         WORKING_DIRECTORY ${package} COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
-string(JSON title GET "${page_texts}" ${source_language} title)
-lab_write_package(${SCORM_ZIP} "${title}" "")
-string(REGEX REPLACE "\\.zip$" "" package_stem ${SCORM_ZIP})
-foreach(index RANGE ${last_language})
-    string(JSON code GET "${shared_values}" languages ${index} code)
-    string(JSON title GET "${page_texts}" ${code} title)
-    lab_write_package(${package_stem}-${code}.zip "${title}" "?lang=${code}")
+if(DEFINED SCORM_ZIP)
+    lab_write_packages()
+endif()
+
+# The teacher's page, teacher.html, where a teacher makes a task, the students' link and SCORM
+# package, and the key: written where TEACHER_TEXTS gives its texts in every language (from
+# page_texts.py), with ZIP_LIBRARY, the folder of the npm package fflate, whose browser build zips
+# the packages. It makes them of SCORM_ZIP, which lies beside it named by its digest, and asks the
+# program itself for the tasks and keys. The lab's page knows nothing of it, and the service worker
+# keeps its files only once it asks for them (sw.js.in).
+set(teacher_files "")
+if(DEFINED TEACHER_TEXTS)
+    foreach(variable SCORM_ZIP ZIP_LIBRARY)
+        if(NOT DEFINED ${variable})
+            message(FATAL_ERROR "make_site.cmake: ${variable} is not given")
+        endif()
+    endforeach()
+    set(zip_library_script ${ZIP_LIBRARY}/umd/index.js)
+    if(NOT EXISTS ${zip_library_script} OR NOT EXISTS ${ZIP_LIBRARY}/LICENSE)
+        message(FATAL_ERROR "make_site.cmake: the teacher's page zips with the npm package fflate, "
+            "which is not in ${ZIP_LIBRARY}: install it there with npm, as scripts/build-web.sh "
+            "does, or give its folder as LAB_WEB_ZIP_LIBRARY")
+    endif()
+    # The zip library carries its licence, as MIT's asks of every copy.
+    file(READ ${ZIP_LIBRARY}/package.json zip_library_package)
+    string(JSON zip_library_version GET "${zip_library_package}" version)
+    file(READ ${ZIP_LIBRARY}/LICENSE zip_library_license)
+    string(STRIP "${zip_library_license}" zip_library_license)
+    file(READ ${zip_library_script} zip_library)
+    set(scratch ${SITE_DIR}.teacher)
+    file(REMOVE_RECURSE ${scratch})
+    file(WRITE ${scratch}/fflate.js "/*! fflate ${zip_library_version}, "
+        "https://github.com/101arrowz/fflate\n${zip_library_license}\n*/\n${zip_library}")
+    copy_named_after_digest(${scratch}/fflate.js)
+    get_filename_component(package_name ${SCORM_ZIP} NAME)
+    copy_named_after_digest(${SCORM_ZIP})
+    string(MAKE_C_IDENTIFIER ${package_name} package_identifier)
+    set(LAB_WEB_TEACHER_ZIP_LIBRARY ${LAB_WEB_FILE_fflate_js})
+    set(LAB_WEB_TEACHER_PACKAGE ${LAB_WEB_FILE_${package_identifier}})
+    file(REMOVE_RECURSE ${scratch})
+
+    # The table of languages with their decimal signs, the page's texts in each, and the lab's
+    # title in each, which the packages' titles begin with.
+    set(rows)
+    set(titles)
+    foreach(index RANGE ${last_language})
+        string(JSON code GET "${shared_values}" languages ${index} code)
+        string(JSON script GET "${shared_values}" languages ${index} script)
+        string(JSON regions GET "${shared_values}" languages ${index} otherScriptRegions)
+        string(JSON sign GET "${shared_values}" languages ${index} decimalSign)
+        string(REGEX REPLACE "[ \n]" "" regions "${regions}")
+        string(CONCAT row "{ \"code\": \"${code}\", \"script\": \"${script}\", "
+            "\"otherScriptRegions\": ${regions}, \"decimalSign\": \"${sign}\" }")
+        list(APPEND rows "${row}")
+        string(JSON title GET "${page_texts}" ${code} title)
+        string(REPLACE "\\" "\\\\" title "${title}")
+        string(REPLACE "\"" "\\\"" title "${title}")
+        string(REPLACE "<" "\\u003c" title "${title}")
+        list(APPEND titles "\"${code}\": \"${title}\"")
+    endforeach()
+    list(JOIN rows ",\n      " rows)
+    set(LAB_WEB_TEACHER_LANGUAGES "[\n      ${rows}\n    ]")
+    file(READ ${TEACHER_TEXTS} teacher_texts)
+    string(STRIP "${teacher_texts}" teacher_texts)
+    string(REPLACE "<" "\\u003c" LAB_WEB_TEACHER_TEXTS "${teacher_texts}")
+    list(JOIN titles ", " titles)
+    set(LAB_WEB_LAB_TITLES "{ ${titles} }")
+    string(JSON teacher_title GET "${teacher_texts}" ${source_language} title)
+    string(REPLACE "&" "&amp;" teacher_title "${teacher_title}")
+    string(REPLACE "<" "&lt;" LAB_WEB_TEACHER_TITLE "${teacher_title}")
+    file(READ ${SOURCE_DIR}/teacher.js LAB_WEB_TEACHER_SCRIPT)
+    configure_file(${SOURCE_DIR}/teacher.html.in ${staging}/teacher.html @ONLY)
+    set(teacher_files teacher.html ${LAB_WEB_TEACHER_ZIP_LIBRARY} ${LAB_WEB_TEACHER_PACKAGE})
+endif()
+list(TRANSFORM teacher_files REPLACE "(.+)" "\"\\1\"" OUTPUT_VARIABLE LAB_WEB_TEACHER_FILES)
+list(JOIN LAB_WEB_TEACHER_FILES ", " LAB_WEB_TEACHER_FILES)
+
+# What the service worker keeps from the start: the page as the folder's address, and every file
+# beside it but IIS's web.config, the compressed copies and the teacher's page's files; the
+# language packs and the teacher's files once they are used. The version covers them all.
+file(GLOB_RECURSE site_files LIST_DIRECTORIES false RELATIVE ${staging} ${staging}/*)
+list(FILTER site_files EXCLUDE REGEX "\\.(gz|br)$")
+list(SORT site_files)
+set(versioned "")
+set(kept "\"./\"")
+foreach(file IN LISTS site_files)
+    file(SHA256 ${staging}/${file} digest)
+    string(APPEND versioned "${file} ${digest}\n")
+    if(NOT file MATCHES "^(index\\.html|web\\.config|lang/.*)$" AND
+       NOT file IN_LIST teacher_files)
+        list(APPEND kept "\"${file}\"")
+    endif()
 endforeach()
-file(REMOVE_RECURSE ${package})
+string(SHA256 LAB_WEB_SITE_VERSION "${versioned}")
+string(SUBSTRING ${LAB_WEB_SITE_VERSION} 0 16 LAB_WEB_SITE_VERSION)
+list(JOIN kept ", " LAB_WEB_SITE_FILES)
+configure_file(${SOURCE_DIR}/sw.js.in ${staging}/sw.js @ONLY)
+foreach(named_page index.html teacher.html)
+    if(EXISTS ${staging}/${named_page})
+        file(READ ${staging}/${named_page} page)
+        string(REPLACE "@LAB_WEB_SITE_VERSION@" "${LAB_WEB_SITE_VERSION}" page "${page}")
+        file(WRITE ${staging}/${named_page} "${page}")
+    endif()
+endforeach()
+
+file(REMOVE_RECURSE ${SITE_DIR})
+file(RENAME ${staging} ${SITE_DIR})
+
+# The whole site in one file, for a teacher to unpack on any static web server.
+file(GLOB zipped LIST_DIRECTORIES true RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
+file(REMOVE ${ZIP})
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip -- ${zipped}
+    WORKING_DIRECTORY ${SITE_DIR} COMMAND_ERROR_IS_FATAL ANY)

@@ -115,12 +115,12 @@ const lab = {
     return lab.fetchFile(lab.fetchesCompressed() ? program.gzip.wasm : program.wasm);
   },
 
-  // Loads the program's script, from its compressed copy where the page takes those; lab.start
-  // follows.
-  loadProgramScript() {
+  // Loads the program's script, from its compressed copy where the page takes those; `loaded`
+  // follows (lab.start, on the lab's page), or `failed` with the error.
+  loadProgramScript(loaded = () => lab.start(), failed = error => lab.failedToLoad(error)) {
     const script = document.createElement("script");
-    script.addEventListener("load", () => lab.start());
-    script.addEventListener("error", () => lab.failedToLoad());
+    script.addEventListener("load", () => loaded());
+    script.addEventListener("error", () => failed());
     if (!lab.fetchesCompressed()) {
       script.src = lab.program.js;
       document.body.append(script);
@@ -131,7 +131,7 @@ const lab = {
       .then(bytes => {
         script.src = URL.createObjectURL(new Blob([bytes], { type: "text/javascript" }));
         document.body.append(script);
-      }, error => lab.failedToLoad(error));
+      }, error => failed(error));
   },
 
   // Fetches and compiles the program as it arrives, counting the bytes for the progress bar.
@@ -370,15 +370,13 @@ const lab = {
   // Once the lab runs, the service worker of this version keeps the page and the program for
   // the next visit, with the network or without. Its address names the version, so that a new
   // version's page installs its own worker even where the server takes the new worker's script
-  // for the old one (a file of the same size changed within the same second).
-  keepForOffline() {
+  // for the old one (a file of the same size changed within the same second). The worker is
+  // told what else this page uses (`message`): on the lab's page, the packs in use.
+  keepForOffline(message = { keepPacks: lab.languagePacks() }) {
     if (!lab.keepsOffline || !("serviceWorker" in navigator) || !window.isSecureContext) return;
     navigator.serviceWorker.register(`sw.js?version=${lab.version}`)
       .then(() => navigator.serviceWorker.ready)
-      .then(registration => {
-        // The worker keeps the packs in use with the rest of this version.
-        registration.active.postMessage({ keepPacks: lab.languagePacks() });
-      })
+      .then(registration => registration.active.postMessage(message))
       .catch(error => console.warn(error));
   },
 };

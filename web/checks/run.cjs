@@ -5,7 +5,7 @@
 // group go on to its next step.
 //   node run.cjs --site DIR --desktop DIR --desktop-languages DIR --assets DIR --shots DIR
 //                [--scorm-zip FILE] [--scorm-model FILE] [--record-pdf FILE]
-//                [--shared-values FILE]
+//                [--shared-values FILE] [--desktop-program FILE]
 //                [--browser chromium|firefox] [--browser-path PATH] [--only GROUP,GROUP...]
 // The exit status is 1 when a check failed. The measurements are apart: measure.cjs.
 "use strict";
@@ -32,6 +32,7 @@ const groups = [
   { name: "loading", browsers: ["chromium"] },
   { name: "languages", browsers: ["chromium"] },
   { name: "offline", browsers: ["chromium"] },
+  { name: "teacher", browsers: ["chromium", "firefox"], needs: "desktop-program" },
   { name: "accessibility", browsers: ["chromium"], file: "accessibility.test.cjs" },
   { name: "scorm", browsers: ["chromium"], file: "scorm.test.cjs", needs: "scorm-zip" },
   { name: "language-rule", browsers: ["chromium"], file: "language_rule.test.cjs",
