@@ -441,6 +441,11 @@ refracción</translation>
         <translation>%1: escribe un número.</translation>
     </message>
     <message>
+        <source>%1 не тот, что на диске: измерьте снова.</source>
+        <extracomment>A task&apos;s check, when an angle read off the graduated disk is not the one it shows; %1 is the angle&apos;s name (&quot;Угол падения α&quot;).</extracomment>
+        <translation>%1 no coincide con el disco: mide de nuevo.</translation>
+    </message>
+    <message>
         <source>%1 не равен отношению записанных синусов: вычислите снова.</source>
         <extracomment>A task&apos;s check, when n21 is not the quotient sin α / sin β of the two sines written; %1 is &quot;n21&quot;.</extracomment>
         <translation>%1 no es el cociente de los senos escritos: calcúlalo de nuevo.</translation>
@@ -584,11 +589,6 @@ refracción</translation>
         <extracomment>What a screen reader says of the unknown medium&apos;s field (&quot;?&quot;) and slider in a task.</extracomment>
         <translation>Desconocido: hay que medirlo</translation>
     </message>
-    <message>
-        <source>%1 не тот, что на диске: измерьте снова.</source>
-        <extracomment>A task&apos;s check, when an angle read off the graduated disk is not the one it shows; %1 is the angle&apos;s name (&quot;Угол падения α&quot;).</extracomment>
-        <translation>%1 no coincide con el disco: mide de nuevo.</translation>
-    </message>
 </context>
 <context>
     <name>TaskMode</name>
@@ -624,6 +624,284 @@ refracción</translation>
         <source>График зависимости sin α от sin β</source>
         <extracomment>Screen readers&apos; name of a task&apos;s plot of sin α against sin β with the line fitted to the points.</extracomment>
         <translation>Gráfica de sin α frente a sin β</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherPage</name>
+    <message>
+        <source>Задание для учеников — Измерение показателя преломления</source>
+        <extracomment>The teacher&apos;s page&apos;s title, in the browser&apos;s tab and as its heading: the page where a teacher makes a task of the lab for a class. After the dash, the lab&apos;s title as on its own page.</extracomment>
+        <translation>Tarea para los alumnos — Medición del índice de refracción</translation>
+    </message>
+    <message>
+        <source>В задании каждый ученик получает свою неизвестную среду и находит её показатель преломления по своим измерениям. Создайте задание, дайте ученикам ссылку на него или пакет SCORM для учебной платформы и проверьте их результаты по ключу.</source>
+        <extracomment>Under the heading. &quot;Неизвестная среда&quot; is the medium whose refractive index the lab hides from the student; SCORM is the standard of learning platforms (Moodle), kept as it is.</extracomment>
+        <translation>En una tarea cada alumno recibe su propio medio desconocido y halla su índice de refracción a partir de sus propias mediciones. Cree una tarea, dé a los alumnos su enlace o un paquete SCORM para la plataforma de aprendizaje y compruebe sus resultados con la clave.</translation>
+    </message>
+    <message>
+        <source>Загрузка программы лабораторной работы…</source>
+        <extracomment>While the lab&apos;s program, which answers the page&apos;s questions, is being downloaded, above a progress bar.</extracomment>
+        <translation>Cargando el programa de la práctica…</translation>
+    </message>
+    <message>
+        <source>Запуск программы лабораторной работы…</source>
+        <extracomment>Replaces the text above once the program is downloaded and starts.</extracomment>
+        <translation>Iniciando el programa de la práctica…</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить программу лабораторной работы. Обновите страницу, чтобы попробовать снова.</source>
+        <extracomment>When the program could not be downloaded; the page does nothing without it.</extracomment>
+        <translation>No se pudo cargar el programa de la práctica. Recargue la página para intentarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Этот браузер не может запустить программу лабораторной работы: нужен WebAssembly.</source>
+        <extracomment>In a browser that cannot run the program. Keep the name WebAssembly.</extracomment>
+        <translation>Este navegador no puede ejecutar el programa de la práctica: necesita WebAssembly.</translation>
+    </message>
+    <message>
+        <source>Новое задание</source>
+        <extracomment>The heading of the form that makes a new task.</extracomment>
+        <translation>Nueva tarea</translation>
+    </message>
+    <message>
+        <source>Неизвестная среда</source>
+        <extracomment>Over the choice of the medium whose index the students must find: the upper or the lower one, as the lab&apos;s window shows them.</extracomment>
+        <translation>Medio desconocido</translation>
+    </message>
+    <message>
+        <source>верхняя</source>
+        <extracomment>One of the two choices under &quot;Неизвестная среда&quot;: the upper medium.</extracomment>
+        <translation>superior</translation>
+    </message>
+    <message>
+        <source>нижняя</source>
+        <extracomment>The other choice: the lower medium.</extracomment>
+        <translation>inferior</translation>
+    </message>
+    <message>
+        <source>Её показатель преломления</source>
+        <extracomment>Over the two fields of the range the unknown medium&apos;s index is drawn from, labelled &quot;от&quot; and &quot;до&quot;.</extracomment>
+        <translation>Su índice de refracción</translation>
+    </message>
+    <message>
+        <source>от</source>
+        <extracomment>The label of the range&apos;s lower end, as in &quot;от 1,30 до 2,40&quot;.</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>до</source>
+        <extracomment>The label of the range&apos;s upper end.</extracomment>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Число измерений</source>
+        <extracomment>The label of the choice of how many measurements at different angles each student makes.</extracomment>
+        <translation>Número de mediciones</translation>
+    </message>
+    <message>
+        <source>Наименьшая разница углов падения</source>
+        <extracomment>The label of the choice of the least difference between the angles of incidence of two measurements, in degrees: 5°, 10°, 15° or 20°.</extracomment>
+        <translation>Menor diferencia entre los ángulos de incidencia</translation>
+    </message>
+    <message>
+        <source>Создать задание</source>
+        <extracomment>The button that makes a new task of the settings above.</extracomment>
+        <translation>Crear la tarea</translation>
+    </message>
+    <message>
+        <source>Создано задание %1. Неизвестна нижняя среда, её показатель преломления — от %2 до %3. Измерений: %4, углы падения — не ближе %5° друг к другу.</source>
+        <extracomment>After a new task is made with the lower medium unknown; %1 is its code, %2 and %3 the range of the index, %4 the number of measurements, %5 the least difference of their angles in degrees.</extracomment>
+        <translation>Se ha creado la tarea %1. El medio inferior es desconocido; su índice de refracción está entre %2 y %3. Mediciones: %4, con ángulos de incidencia separados al menos %5°.</translation>
+    </message>
+    <message>
+        <source>Создано задание %1. Неизвестна верхняя среда, её показатель преломления — от %2 до %3. Измерений: %4, углы падения — не ближе %5° друг к другу.</source>
+        <extracomment>The same with the upper medium unknown.</extracomment>
+        <translation>Se ha creado la tarea %1. El medio superior es desconocido; su índice de refracción está entre %2 y %3. Mediciones: %4, con ángulos de incidencia separados al menos %5°.</translation>
+    </message>
+    <message>
+        <source>Ссылка и пакет для учеников</source>
+        <extracomment>The heading of the part that gives the students the task: a link and a SCORM package.</extracomment>
+        <translation>Enlace y paquete para los alumnos</translation>
+    </message>
+    <message>
+        <source>Код задания</source>
+        <extracomment>The label of the field with the task&apos;s code.</extracomment>
+        <translation>Código de la tarea</translation>
+    </message>
+    <message>
+        <source>Здесь появляется код нового задания; можно вписать и код задания, созданного раньше.</source>
+        <extracomment>Under the field with the task&apos;s code.</extracomment>
+        <translation>Aquí aparece el código de una tarea nueva; también puede escribir el código de una tarea creada antes.</translation>
+    </message>
+    <message>
+        <source>Язык лабораторной работы</source>
+        <extracomment>The label of the choice of the language the lab speaks to the students of the task.</extracomment>
+        <translation>Idioma de la práctica</translation>
+    </message>
+    <message>
+        <source>язык браузера ученика</source>
+        <extracomment>The first choice of that language: the lab speaks each student&apos;s browser&apos;s language.</extracomment>
+        <translation>idioma del navegador del alumno</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <extracomment>The name of this language in itself, as the choice of the lab&apos;s language lists it: &quot;English&quot;, &quot;Deutsch&quot;, &quot;中文（简体）&quot;.</extracomment>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Получить ссылку</source>
+        <extracomment>The button that shows the students&apos; link to the task.</extracomment>
+        <translation>Obtener el enlace</translation>
+    </message>
+    <message>
+        <source>Ссылка для учеников</source>
+        <extracomment>The label of the field with the link to the lab&apos;s page in the task, for the students.</extracomment>
+        <translation>Enlace para los alumnos</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <extracomment>The button beside the link that copies it.</extracomment>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Ссылка скопирована.</source>
+        <extracomment>Said once the link is copied.</extracomment>
+        <translation>El enlace se ha copiado.</translation>
+    </message>
+    <message>
+        <source>Собрать пакет SCORM 1.2</source>
+        <extracomment>The button that makes the SCORM 1.2 package of the task for a learning platform.</extracomment>
+        <translation>Crear el paquete SCORM 1.2</translation>
+    </message>
+    <message>
+        <source>Сборка пакета…</source>
+        <extracomment>While the package is being made, which takes a few seconds.</extracomment>
+        <translation>Creando el paquete…</translation>
+    </message>
+    <message>
+        <source>Пакет задания %1 собран.</source>
+        <extracomment>Said once the package is made, before the link that downloads it; %1 is the task&apos;s code.</extracomment>
+        <translation>El paquete de la tarea %1 está listo.</translation>
+    </message>
+    <message>
+        <source>Скачать пакет (%1 МБ)</source>
+        <extracomment>The link that downloads the package; %1 is its size in megabytes, with one decimal.</extracomment>
+        <translation>Descargar el paquete (%1 MB)</translation>
+    </message>
+    <message>
+        <source>Не удалось собрать пакет. Проверьте соединение с сервером и попробуйте снова.</source>
+        <extracomment>When the package could not be made: its files could not be downloaded.</extracomment>
+        <translation>No se pudo crear el paquete. Compruebe la conexión con el servidor e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1, задание %2</source>
+        <extracomment>The title of the package&apos;s activity as the learning platform lists it; %1 is the lab&apos;s title in the language chosen for the lab, %2 the task&apos;s code.</extracomment>
+        <translation>%1, tarea %2</translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <extracomment>The heading of the part that gives each student&apos;s unknown index, to check their work by.</extracomment>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Для каждого ученика — показатель преломления его неизвестной среды и n21, который лабораторная работа ожидает, пока показатель известной среды стоит в начале её шкалы: по ним запись ученика можно проверить вручную.</source>
+        <extracomment>Under the heading &quot;Ключ&quot;. n21 is the relative refractive index the student finds.</extracomment>
+        <translation>Para cada alumno, el índice de refracción de su medio desconocido y el n21 que espera la práctica mientras el índice del medio conocido está al inicio de su escala: con ellos se puede comprobar a mano el registro de un alumno.</translation>
+    </message>
+    <message>
+        <source>Ученики указаны</source>
+        <extracomment>Over the choice of how the students are named below.</extracomment>
+        <translation>Los alumnos se indican</translation>
+    </message>
+    <message>
+        <source>именами, как они вписывают их в лабораторной работе</source>
+        <extracomment>The first choice: by the names they type into the lab.</extracomment>
+        <translation>con los nombres que escriben en la práctica</translation>
+    </message>
+    <message>
+        <source>идентификаторами на учебной платформе</source>
+        <extracomment>The second choice: by their identities on the learning platform (a user name or number), which the lab takes from a platform that started it.</extracomment>
+        <translation>con sus identificadores en la plataforma de aprendizaje</translation>
+    </message>
+    <message>
+        <source>Ученики, по одному в строке</source>
+        <extracomment>The label of the field listing the students.</extracomment>
+        <translation>Alumnos, uno por línea</translation>
+    </message>
+    <message>
+        <source>Показать ключ</source>
+        <extracomment>The button that shows the key for the students listed.</extracomment>
+        <translation>Mostrar la clave</translation>
+    </message>
+    <message>
+        <source>Ученик</source>
+        <extracomment>The heading of the key&apos;s column of the students, as the lab reads their names.</extracomment>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Задание %1. Неизвестна нижняя среда (n2); n21 — при показателе верхней среды n1 = %2.</source>
+        <extracomment>Over the key when the lower medium is unknown; %1 is the task&apos;s code, %2 the upper medium&apos;s index at the start of its scale (1,00). n1, n2 and n21 stay as they are.</extracomment>
+        <translation>Tarea %1. El medio inferior es desconocido (n2); n21 con el índice del medio superior n1 = %2.</translation>
+    </message>
+    <message>
+        <source>Задание %1. Неизвестна верхняя среда (n1); n21 — при показателе нижней среды n2 = %2.</source>
+        <extracomment>The same when the upper medium is unknown; %2 is the lower medium&apos;s index.</extracomment>
+        <translation>Tarea %1. El medio superior es desconocido (n1); n21 con el índice del medio inferior n2 = %2.</translation>
+    </message>
+    <message>
+        <source>Впишите хотя бы одного ученика.</source>
+        <extracomment>When the key is asked for without a student listed.</extracomment>
+        <translation>Escriba al menos un alumno.</translation>
+    </message>
+    <message>
+        <source>нет имени, или оно слишком длинное</source>
+        <extracomment>In the key&apos;s row of a student whose line leaves no name, or is too long.</extracomment>
+        <translation>sin nombre, o uno demasiado largo</translation>
+    </message>
+    <message>
+        <source>Диапазон задаётся двумя показателями преломления, не больше чем с двумя знаками после запятой, например %1 и %2.</source>
+        <extracomment>Refusing a range that is not two numbers; %1 and %2 are the default range&apos;s ends, as the language writes them (1,30 and 2,40).</extracomment>
+        <translation>El intervalo se da con dos índices de refracción de dos decimales como máximo, por ejemplo %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Диапазон должен лежать на шкале показателя преломления, от 1,00 до 2,50.</source>
+        <extracomment>Refusing a range beyond the lab&apos;s index scale, which runs from 1,00 to 2,50: write them with the language&apos;s decimal sign.</extracomment>
+        <translation>El intervalo debe estar en la escala del índice de refracción, de 1,00 a 2,50.</translation>
+    </message>
+    <message>
+        <source>Начало диапазона должно быть меньше его конца.</source>
+        <extracomment>Refusing a range whose lower end is not below its upper end.</extracomment>
+        <translation>El inicio del intervalo debe ser menor que su final.</translation>
+    </message>
+    <message>
+        <source>Столько измерений не уместится: их углы падения с такой наименьшей разницей должны лежать между 5° и 85°.</source>
+        <extracomment>Refusing a number of measurements whose angles, at the least difference chosen, do not fit between 5° and 85°.</extracomment>
+        <translation>No caben tantas mediciones: sus ángulos de incidencia, con esta menor diferencia, deben estar entre 5° y 85°.</translation>
+    </message>
+    <message>
+        <source>Это не код задания: в нём есть знак, которого в кодах нет.</source>
+        <extracomment>Refusing a task code with a character no code has.</extracomment>
+        <translation>No es un código de tarea: tiene un carácter que ningún código tiene.</translation>
+    </message>
+    <message>
+        <source>Это не код задания: в нём должно быть 9 букв и цифр.</source>
+        <extracomment>Refusing a task code of another length.</extracomment>
+        <translation>No es un código de tarea: un código tiene 9 letras y cifras.</translation>
+    </message>
+    <message>
+        <source>Этот код задания не сходится: видимо, в нём опечатка.</source>
+        <extracomment>Refusing a task code whose check character does not fit: a typing slip.</extracomment>
+        <translation>Este código de tarea no cuadra: probablemente tiene una errata.</translation>
+    </message>
+    <message>
+        <source>Это не код задания этой версии лабораторной работы.</source>
+        <extracomment>Refusing a task code of the right form that stands for no task of this version.</extracomment>
+        <translation>No es un código de tarea de esta versión de la práctica.</translation>
+    </message>
+    <message>
+        <source>Программа лабораторной работы не ответила на вопрос страницы (%1).</source>
+        <extracomment>When the program gave the page no answer it could read; %1 says what it gave, for a report of the fault.</extracomment>
+        <translation>El programa de la práctica no respondió a la pregunta de la página (%1).</translation>
     </message>
 </context>
 <context>
@@ -706,6 +984,16 @@ refracción</translation>
         <source>Вернуться к работе</source>
         <extracomment>The record&apos;s button that closes it and goes back to the lab&apos;s window.</extracomment>
         <translation>Volver a la práctica</translation>
+    </message>
+    <message>
+        <source>Платформа открыла эту попытку только для просмотра: ответы, проверенные сейчас, не засчитываются. Чтобы их засчитали, начните новую попытку.</source>
+        <extracomment>Below the window when the learning platform (Moodle) opened a finished attempt again for review, or without a grade: the answers the student checks now count for nothing. &quot;Попытка&quot; is the platform&apos;s attempt, as Moodle calls it; &quot;начните новую попытку&quot; names what the student chooses in the platform.</extracomment>
+        <translation>La plataforma abrió este intento solo para revisión: las respuestas comprobadas ahora no cuentan. Para que cuenten, hay que comenzar un nuevo intento.</translation>
+    </message>
+    <message>
+        <source>Платформа завершила этот сеанс и больше не записывает ответы. Чтобы их записали, закройте задание и откройте его снова.</source>
+        <extracomment>Below the window when the learning platform no longer takes the lab&apos;s results, as after &quot;Закрыть&quot; and a reload of the page: the student must close the platform&apos;s activity and open it again.</extracomment>
+        <translation>La plataforma ha cerrado esta sesión y ya no registra las respuestas. Para que se registren, hay que cerrar la actividad y volver a abrirla.</translation>
     </message>
     <message>
         <source>Для лабораторной работы в браузере должен быть включён JavaScript.</source>

@@ -436,6 +436,11 @@
         <translation>%1: впишіть число.</translation>
     </message>
     <message>
+        <source>%1 не тот, что на диске: измерьте снова.</source>
+        <extracomment>A task&apos;s check, when an angle read off the graduated disk is not the one it shows; %1 is the angle&apos;s name (&quot;Угол падения α&quot;).</extracomment>
+        <translation>%1 не такий, як на диску: виміряйте знову.</translation>
+    </message>
+    <message>
         <source>%1 не равен отношению записанных синусов: вычислите снова.</source>
         <extracomment>A task&apos;s check, when n21 is not the quotient sin α / sin β of the two sines written; %1 is &quot;n21&quot;.</extracomment>
         <translation>%1 не дорівнює відношенню записаних синусів: обчисліть знову.</translation>
@@ -579,11 +584,6 @@
         <extracomment>What a screen reader says of the unknown medium&apos;s field (&quot;?&quot;) and slider in a task.</extracomment>
         <translation>Невідомий: його треба виміряти</translation>
     </message>
-    <message>
-        <source>%1 не тот, что на диске: измерьте снова.</source>
-        <extracomment>A task&apos;s check, when an angle read off the graduated disk is not the one it shows; %1 is the angle&apos;s name (&quot;Угол падения α&quot;).</extracomment>
-        <translation>%1 не такий, як на диску: виміряйте знову.</translation>
-    </message>
 </context>
 <context>
     <name>TaskMode</name>
@@ -619,6 +619,284 @@
         <source>График зависимости sin α от sin β</source>
         <extracomment>Screen readers&apos; name of a task&apos;s plot of sin α against sin β with the line fitted to the points.</extracomment>
         <translation>Графік залежності sin α від sin β</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherPage</name>
+    <message>
+        <source>Задание для учеников — Измерение показателя преломления</source>
+        <extracomment>The teacher&apos;s page&apos;s title, in the browser&apos;s tab and as its heading: the page where a teacher makes a task of the lab for a class. After the dash, the lab&apos;s title as on its own page.</extracomment>
+        <translation>Завдання для учнів — Вимірювання показника заломлення</translation>
+    </message>
+    <message>
+        <source>В задании каждый ученик получает свою неизвестную среду и находит её показатель преломления по своим измерениям. Создайте задание, дайте ученикам ссылку на него или пакет SCORM для учебной платформы и проверьте их результаты по ключу.</source>
+        <extracomment>Under the heading. &quot;Неизвестная среда&quot; is the medium whose refractive index the lab hides from the student; SCORM is the standard of learning platforms (Moodle), kept as it is.</extracomment>
+        <translation>У завданні кожен учень отримує своє невідоме середовище і знаходить його показник заломлення за своїми вимірюваннями. Створіть завдання, дайте учням посилання на нього або пакет SCORM для навчальної платформи і перевірте їхні результати за ключем.</translation>
+    </message>
+    <message>
+        <source>Загрузка программы лабораторной работы…</source>
+        <extracomment>While the lab&apos;s program, which answers the page&apos;s questions, is being downloaded, above a progress bar.</extracomment>
+        <translation>Завантаження програми лабораторної роботи…</translation>
+    </message>
+    <message>
+        <source>Запуск программы лабораторной работы…</source>
+        <extracomment>Replaces the text above once the program is downloaded and starts.</extracomment>
+        <translation>Запуск програми лабораторної роботи…</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить программу лабораторной работы. Обновите страницу, чтобы попробовать снова.</source>
+        <extracomment>When the program could not be downloaded; the page does nothing without it.</extracomment>
+        <translation>Не вдалося завантажити програму лабораторної роботи. Оновіть сторінку, щоб спробувати знову.</translation>
+    </message>
+    <message>
+        <source>Этот браузер не может запустить программу лабораторной работы: нужен WebAssembly.</source>
+        <extracomment>In a browser that cannot run the program. Keep the name WebAssembly.</extracomment>
+        <translation>Цей браузер не може запустити програму лабораторної роботи: потрібен WebAssembly.</translation>
+    </message>
+    <message>
+        <source>Новое задание</source>
+        <extracomment>The heading of the form that makes a new task.</extracomment>
+        <translation>Нове завдання</translation>
+    </message>
+    <message>
+        <source>Неизвестная среда</source>
+        <extracomment>Over the choice of the medium whose index the students must find: the upper or the lower one, as the lab&apos;s window shows them.</extracomment>
+        <translation>Невідоме середовище</translation>
+    </message>
+    <message>
+        <source>верхняя</source>
+        <extracomment>One of the two choices under &quot;Неизвестная среда&quot;: the upper medium.</extracomment>
+        <translation>верхнє</translation>
+    </message>
+    <message>
+        <source>нижняя</source>
+        <extracomment>The other choice: the lower medium.</extracomment>
+        <translation>нижнє</translation>
+    </message>
+    <message>
+        <source>Её показатель преломления</source>
+        <extracomment>Over the two fields of the range the unknown medium&apos;s index is drawn from, labelled &quot;от&quot; and &quot;до&quot;.</extracomment>
+        <translation>Його показник заломлення</translation>
+    </message>
+    <message>
+        <source>от</source>
+        <extracomment>The label of the range&apos;s lower end, as in &quot;от 1,30 до 2,40&quot;.</extracomment>
+        <translation>від</translation>
+    </message>
+    <message>
+        <source>до</source>
+        <extracomment>The label of the range&apos;s upper end.</extracomment>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>Число измерений</source>
+        <extracomment>The label of the choice of how many measurements at different angles each student makes.</extracomment>
+        <translation>Кількість вимірювань</translation>
+    </message>
+    <message>
+        <source>Наименьшая разница углов падения</source>
+        <extracomment>The label of the choice of the least difference between the angles of incidence of two measurements, in degrees: 5°, 10°, 15° or 20°.</extracomment>
+        <translation>Найменша різниця кутів падіння</translation>
+    </message>
+    <message>
+        <source>Создать задание</source>
+        <extracomment>The button that makes a new task of the settings above.</extracomment>
+        <translation>Створити завдання</translation>
+    </message>
+    <message>
+        <source>Создано задание %1. Неизвестна нижняя среда, её показатель преломления — от %2 до %3. Измерений: %4, углы падения — не ближе %5° друг к другу.</source>
+        <extracomment>After a new task is made with the lower medium unknown; %1 is its code, %2 and %3 the range of the index, %4 the number of measurements, %5 the least difference of their angles in degrees.</extracomment>
+        <translation>Створено завдання %1. Невідоме нижнє середовище, його показник заломлення — від %2 до %3. Вимірювань: %4, кути падіння — не ближче ніж %5° один від одного.</translation>
+    </message>
+    <message>
+        <source>Создано задание %1. Неизвестна верхняя среда, её показатель преломления — от %2 до %3. Измерений: %4, углы падения — не ближе %5° друг к другу.</source>
+        <extracomment>The same with the upper medium unknown.</extracomment>
+        <translation>Створено завдання %1. Невідоме верхнє середовище, його показник заломлення — від %2 до %3. Вимірювань: %4, кути падіння — не ближче ніж %5° один від одного.</translation>
+    </message>
+    <message>
+        <source>Ссылка и пакет для учеников</source>
+        <extracomment>The heading of the part that gives the students the task: a link and a SCORM package.</extracomment>
+        <translation>Посилання і пакет для учнів</translation>
+    </message>
+    <message>
+        <source>Код задания</source>
+        <extracomment>The label of the field with the task&apos;s code.</extracomment>
+        <translation>Код завдання</translation>
+    </message>
+    <message>
+        <source>Здесь появляется код нового задания; можно вписать и код задания, созданного раньше.</source>
+        <extracomment>Under the field with the task&apos;s code.</extracomment>
+        <translation>Тут з’являється код нового завдання; можна вписати й код завдання, створеного раніше.</translation>
+    </message>
+    <message>
+        <source>Язык лабораторной работы</source>
+        <extracomment>The label of the choice of the language the lab speaks to the students of the task.</extracomment>
+        <translation>Мова лабораторної роботи</translation>
+    </message>
+    <message>
+        <source>язык браузера ученика</source>
+        <extracomment>The first choice of that language: the lab speaks each student&apos;s browser&apos;s language.</extracomment>
+        <translation>мова браузера учня</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <extracomment>The name of this language in itself, as the choice of the lab&apos;s language lists it: &quot;English&quot;, &quot;Deutsch&quot;, &quot;中文（简体）&quot;.</extracomment>
+        <translation>Українська</translation>
+    </message>
+    <message>
+        <source>Получить ссылку</source>
+        <extracomment>The button that shows the students&apos; link to the task.</extracomment>
+        <translation>Отримати посилання</translation>
+    </message>
+    <message>
+        <source>Ссылка для учеников</source>
+        <extracomment>The label of the field with the link to the lab&apos;s page in the task, for the students.</extracomment>
+        <translation>Посилання для учнів</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <extracomment>The button beside the link that copies it.</extracomment>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Ссылка скопирована.</source>
+        <extracomment>Said once the link is copied.</extracomment>
+        <translation>Посилання скопійовано.</translation>
+    </message>
+    <message>
+        <source>Собрать пакет SCORM 1.2</source>
+        <extracomment>The button that makes the SCORM 1.2 package of the task for a learning platform.</extracomment>
+        <translation>Зібрати пакет SCORM 1.2</translation>
+    </message>
+    <message>
+        <source>Сборка пакета…</source>
+        <extracomment>While the package is being made, which takes a few seconds.</extracomment>
+        <translation>Збирання пакета…</translation>
+    </message>
+    <message>
+        <source>Пакет задания %1 собран.</source>
+        <extracomment>Said once the package is made, before the link that downloads it; %1 is the task&apos;s code.</extracomment>
+        <translation>Пакет завдання %1 зібрано.</translation>
+    </message>
+    <message>
+        <source>Скачать пакет (%1 МБ)</source>
+        <extracomment>The link that downloads the package; %1 is its size in megabytes, with one decimal.</extracomment>
+        <translation>Завантажити пакет (%1 МБ)</translation>
+    </message>
+    <message>
+        <source>Не удалось собрать пакет. Проверьте соединение с сервером и попробуйте снова.</source>
+        <extracomment>When the package could not be made: its files could not be downloaded.</extracomment>
+        <translation>Не вдалося зібрати пакет. Перевірте з’єднання із сервером і спробуйте знову.</translation>
+    </message>
+    <message>
+        <source>%1, задание %2</source>
+        <extracomment>The title of the package&apos;s activity as the learning platform lists it; %1 is the lab&apos;s title in the language chosen for the lab, %2 the task&apos;s code.</extracomment>
+        <translation>%1, завдання %2</translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <extracomment>The heading of the part that gives each student&apos;s unknown index, to check their work by.</extracomment>
+        <translation>Ключ</translation>
+    </message>
+    <message>
+        <source>Для каждого ученика — показатель преломления его неизвестной среды и n21, который лабораторная работа ожидает, пока показатель известной среды стоит в начале её шкалы: по ним запись ученика можно проверить вручную.</source>
+        <extracomment>Under the heading &quot;Ключ&quot;. n21 is the relative refractive index the student finds.</extracomment>
+        <translation>Для кожного учня — показник заломлення його невідомого середовища і n21, який лабораторна робота очікує, поки показник відомого середовища стоїть на початку його шкали: за ними запис учня можна перевірити вручну.</translation>
+    </message>
+    <message>
+        <source>Ученики указаны</source>
+        <extracomment>Over the choice of how the students are named below.</extracomment>
+        <translation>Учнів зазначено</translation>
+    </message>
+    <message>
+        <source>именами, как они вписывают их в лабораторной работе</source>
+        <extracomment>The first choice: by the names they type into the lab.</extracomment>
+        <translation>іменами, як вони вписують їх у лабораторній роботі</translation>
+    </message>
+    <message>
+        <source>идентификаторами на учебной платформе</source>
+        <extracomment>The second choice: by their identities on the learning platform (a user name or number), which the lab takes from a platform that started it.</extracomment>
+        <translation>ідентифікаторами на навчальній платформі</translation>
+    </message>
+    <message>
+        <source>Ученики, по одному в строке</source>
+        <extracomment>The label of the field listing the students.</extracomment>
+        <translation>Учні, по одному в рядку</translation>
+    </message>
+    <message>
+        <source>Показать ключ</source>
+        <extracomment>The button that shows the key for the students listed.</extracomment>
+        <translation>Показати ключ</translation>
+    </message>
+    <message>
+        <source>Ученик</source>
+        <extracomment>The heading of the key&apos;s column of the students, as the lab reads their names.</extracomment>
+        <translation>Учень</translation>
+    </message>
+    <message>
+        <source>Задание %1. Неизвестна нижняя среда (n2); n21 — при показателе верхней среды n1 = %2.</source>
+        <extracomment>Over the key when the lower medium is unknown; %1 is the task&apos;s code, %2 the upper medium&apos;s index at the start of its scale (1,00). n1, n2 and n21 stay as they are.</extracomment>
+        <translation>Завдання %1. Невідоме нижнє середовище (n2); n21 — за показника верхнього середовища n1 = %2.</translation>
+    </message>
+    <message>
+        <source>Задание %1. Неизвестна верхняя среда (n1); n21 — при показателе нижней среды n2 = %2.</source>
+        <extracomment>The same when the upper medium is unknown; %2 is the lower medium&apos;s index.</extracomment>
+        <translation>Завдання %1. Невідоме верхнє середовище (n1); n21 — за показника нижнього середовища n2 = %2.</translation>
+    </message>
+    <message>
+        <source>Впишите хотя бы одного ученика.</source>
+        <extracomment>When the key is asked for without a student listed.</extracomment>
+        <translation>Впишіть хоча б одного учня.</translation>
+    </message>
+    <message>
+        <source>нет имени, или оно слишком длинное</source>
+        <extracomment>In the key&apos;s row of a student whose line leaves no name, or is too long.</extracomment>
+        <translation>немає імені, або воно задовге</translation>
+    </message>
+    <message>
+        <source>Диапазон задаётся двумя показателями преломления, не больше чем с двумя знаками после запятой, например %1 и %2.</source>
+        <extracomment>Refusing a range that is not two numbers; %1 and %2 are the default range&apos;s ends, as the language writes them (1,30 and 2,40).</extracomment>
+        <translation>Діапазон задається двома показниками заломлення, не більше ніж із двома знаками після коми, наприклад %1 і %2.</translation>
+    </message>
+    <message>
+        <source>Диапазон должен лежать на шкале показателя преломления, от 1,00 до 2,50.</source>
+        <extracomment>Refusing a range beyond the lab&apos;s index scale, which runs from 1,00 to 2,50: write them with the language&apos;s decimal sign.</extracomment>
+        <translation>Діапазон має лежати на шкалі показника заломлення, від 1,00 до 2,50.</translation>
+    </message>
+    <message>
+        <source>Начало диапазона должно быть меньше его конца.</source>
+        <extracomment>Refusing a range whose lower end is not below its upper end.</extracomment>
+        <translation>Початок діапазону має бути меншим за його кінець.</translation>
+    </message>
+    <message>
+        <source>Столько измерений не уместится: их углы падения с такой наименьшей разницей должны лежать между 5° и 85°.</source>
+        <extracomment>Refusing a number of measurements whose angles, at the least difference chosen, do not fit between 5° and 85°.</extracomment>
+        <translation>Стільки вимірювань не вміститься: їхні кути падіння з такою найменшою різницею мають лежати між 5° і 85°.</translation>
+    </message>
+    <message>
+        <source>Это не код задания: в нём есть знак, которого в кодах нет.</source>
+        <extracomment>Refusing a task code with a character no code has.</extracomment>
+        <translation>Це не код завдання: у ньому є знак, якого в кодах немає.</translation>
+    </message>
+    <message>
+        <source>Это не код задания: в нём должно быть 9 букв и цифр.</source>
+        <extracomment>Refusing a task code of another length.</extracomment>
+        <translation>Це не код завдання: у ньому має бути 9 літер і цифр.</translation>
+    </message>
+    <message>
+        <source>Этот код задания не сходится: видимо, в нём опечатка.</source>
+        <extracomment>Refusing a task code whose check character does not fit: a typing slip.</extracomment>
+        <translation>Цей код завдання не сходиться: мабуть, у ньому описка.</translation>
+    </message>
+    <message>
+        <source>Это не код задания этой версии лабораторной работы.</source>
+        <extracomment>Refusing a task code of the right form that stands for no task of this version.</extracomment>
+        <translation>Це не код завдання цієї версії лабораторної роботи.</translation>
+    </message>
+    <message>
+        <source>Программа лабораторной работы не ответила на вопрос страницы (%1).</source>
+        <extracomment>When the program gave the page no answer it could read; %1 says what it gave, for a report of the fault.</extracomment>
+        <translation>Програма лабораторної роботи не відповіла на запитання сторінки (%1).</translation>
     </message>
 </context>
 <context>
@@ -702,6 +980,16 @@
         <source>Вернуться к работе</source>
         <extracomment>The record&apos;s button that closes it and goes back to the lab&apos;s window.</extracomment>
         <translation>Повернутися до роботи</translation>
+    </message>
+    <message>
+        <source>Платформа открыла эту попытку только для просмотра: ответы, проверенные сейчас, не засчитываются. Чтобы их засчитали, начните новую попытку.</source>
+        <extracomment>Below the window when the learning platform (Moodle) opened a finished attempt again for review, or without a grade: the answers the student checks now count for nothing. &quot;Попытка&quot; is the platform&apos;s attempt, as Moodle calls it; &quot;начните новую попытку&quot; names what the student chooses in the platform.</extracomment>
+        <translation>Платформа відкрила цю спробу лише для перегляду: відповіді, перевірені зараз, не зараховуються. Щоб їх зарахували, почніть нову спробу.</translation>
+    </message>
+    <message>
+        <source>Платформа завершила этот сеанс и больше не записывает ответы. Чтобы их записали, закройте задание и откройте его снова.</source>
+        <extracomment>Below the window when the learning platform no longer takes the lab&apos;s results, as after &quot;Закрыть&quot; and a reload of the page: the student must close the platform&apos;s activity and open it again.</extracomment>
+        <translation>Платформа завершила цей сеанс і більше не записує відповіді. Щоб їх записали, закрийте завдання й відкрийте його знову.</translation>
     </message>
     <message>
         <source>Для лабораторной работы в браузере должен быть включён JavaScript.</source>

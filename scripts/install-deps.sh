@@ -17,6 +17,8 @@ packages=(
     zopfli
     # pdftotext, with which a test reads back a task's record printed as PDF
     poppler-utils
+    # node, which runs the web page's language rule against the desktop's tests
+    nodejs
     "$@"
 )
 

@@ -2,8 +2,8 @@
 """Serves a folder on 127.0.0.1 as a static web server set up for the lab does (docs/hosting.md):
 with the types of WebAssembly and of the web app manifest, with the precompressed copy NAME.br or
 NAME.gz of a file sent instead of NAME to a browser that accepts brotli or gzip, and with the
-program's files, whose names carry a digest of their contents, kept by browsers for a year while
-every other file is asked for again on each visit; with --no-cache-control it says nothing of
+files whose names carry a digest of their contents kept by browsers for a year while every other
+file is asked for again on each visit; with --no-cache-control it says nothing of
 caching, as many servers do, and leaves browsers to keep files as they see fit.
 Usage: serve-web.py <folder> <port> [--no-cache-control] (port 0 for any free one; the address is
 printed)"""
@@ -13,9 +13,10 @@ import os
 import re
 import sys
 
-# NAME-DIGEST.js, NAME-DIGEST.wasm and the language packs CODE-DIGEST.rcc: the digest changes
-# whenever the contents do.
-VERSIONED = re.compile(r"-[0-9a-f]{16}\.(js|wasm|rcc)$")
+# The files named NAME-DIGEST.EXT: the program, the language packs, the page's scripts, style and
+# icons, and the SCORM package the teacher's page makes packages of, whose digest changes whenever
+# their contents do.
+VERSIONED = re.compile(r"-[0-9a-f]{16}\.(js|wasm|rcc|css|png|zip)$")
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):

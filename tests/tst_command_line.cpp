@@ -4,8 +4,10 @@
 // is refused on standard error with exit code 2; a teacher's task starts the lab in it, and the
 // teacher's side prints a new task or a student's key; Qt's own options pass to Qt, and any
 // other argument is refused with the usage.
+#include "experiment/slider.h"
 #include "shell/command_line.h"
 #include "shell/language_choice.h"
+#include "worksheet/answer_check.h"
 #include "worksheet/task.h"
 #include "worksheet/task_progress.h"
 
@@ -37,6 +39,8 @@ private slots:
     void makesNewTasks();
     void printsAStudentsKey_data();
     void printsAStudentsKey();
+    void keyIsTheMediumTheTaskDraws_data();
+    void keyIsTheMediumTheTaskDraws();
     void programPrintsTheAnswerAndEnds_data();
     void programPrintsTheAnswerAndEnds();
 };
@@ -501,6 +505,56 @@ void CommandLineTest::printsAStudentsKey() {
     QCOMPARE(object.value(QLatin1String("n21")).toString(), n21);
     QCOMPARE(object.value(QLatin1String("knownIndex")).toString(),
              u'1' + decimalSignOf(language) + QStringLiteral("00"));
+}
+
+// The teacher's key for a student, as --key and --key-id print it (and the teacher's page shows
+// it), is the medium the lab draws for the same student in the task (--task CODE --student NAME,
+// or --student-id ID): the same identity, the same unknown index, and the n21 the lab computes
+// from the indices it draws with while the known medium's index is 1,00.
+void CommandLineTest::keyIsTheMediumTheTaskDraws_data() {
+    QTest::addColumn<Task>("task");
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<bool>("byName");
+    Task upper;
+    upper.unknown = UnknownMedium::Upper;
+    upper.low = 145;
+    upper.high = 195;
+    upper.number = 40961;
+    const QList<std::pair<const char*, Task>> tasks{{"lower", Task{}}, {"upper", upper}};
+    for (const auto& [which, task] : tasks) {
+        QTest::addRow("%s: a name in capitals, with ё and blanks", which)
+            << task << QStringLiteral("  ЁЛКИНА	Анна  ") << true;
+        QTest::addRow("%s: full-width letters and a soft hyphen", which)
+            << task << QStringLiteral("Ｍüller Jo­hanna") << true;
+        QTest::addRow("%s: Kazakh letters", which)
+            << task << QStringLiteral("Әлия Серікқызы") << true;
+        QTest::addRow("%s: a platform's identity", which)
+            << task << QStringLiteral("User 42") << false;
+    }
+}
+
+void CommandLineTest::keyIsTheMediumTheTaskDraws() {
+    QFETCH(Task, task);
+    QFETCH(QString, who);
+    QFETCH(bool, byName);
+    const QString code = taskCode(task);
+    const CommandLineReply key = readCommandLine(
+        {"refraction", "--json", "--task", code, byName ? "--key" : "--key-id", who},
+        kRussianDesktop);
+    QVERIFY2(key.error.isEmpty(), qPrintable(key.error));
+    const QJsonObject printed = QJsonDocument::fromJson(key.answer.toUtf8()).object();
+
+    const CommandLineReply started =
+        readCommandLine({"refraction", "--task", code, byName ? "--student" : "--student-id", who},
+                        kRussianDesktop);
+    QVERIFY2(started.answer.isEmpty() && started.error.isEmpty(), qPrintable(started.error));
+    QVERIFY(started.task == task);
+    const TaskProgress progress(*started.task, started.student);
+    const MediumIndices drawn = progress.indices(indexValue(kIndexSlider.minLeft));
+    QCOMPARE(printed.value(QLatin1String("student")).toString(), started.student);
+    QCOMPARE(printed.value(QLatin1String("index")).toString(),
+             exactIndexText(progress.unknownLeft()));
+    QCOMPARE(printed.value(QLatin1String("n21")).toString(), expectedAnswer(drawn.n1, drawn.n2));
 }
 
 void CommandLineTest::programPrintsTheAnswerAndEnds_data() {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the lab shows outside its window, in every language of the table of languages:
 // what a software centre shows of it (the AppStream metadata), its desktop entry, its manual
-// pages, and the web page's own texts, from which the web build writes the page's text for a
-// browser without JavaScript, the names of the installed app and the titles of the SCORM
-// packages. They are read from the sources, so that a language added to the table cannot miss
-// one.
+// pages, and the web pages' own texts (the lab's page's and the teacher's page's), from which the
+// web build writes the page's text for a browser without JavaScript, the names of the installed
+// app and the titles of the SCORM packages. They are read from the sources, so that a language
+// added to the table cannot miss one.
 
 #include "shared_values.h"
 
@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -147,18 +149,22 @@ QStringList boldWords(const QString& page) {
     return words;
 }
 
-// The web page's own texts as page_texts.h gives them in the source language.
-QStringList pageTexts() {
+// The web pages' contexts in page_texts.h: the lab's page's and the teacher's page's.
+const QStringList kPageContexts{QStringLiteral("WebPage"), QStringLiteral("TeacherPage")};
+
+// The web pages' own texts as page_texts.h gives them in the source language, each with its
+// context.
+QList<std::pair<QString, QString>> pageTexts() {
     static const QRegularExpression text(QStringLiteral(
-        "QT_TRANSLATE_NOOP\\(\\s*\"WebPage\"\\s*,\\s*((?:\"(?:[^\"\\\\]|\\\\.)*\"\\s*)+)\\)"));
+        "QT_TRANSLATE_NOOP\\(\\s*\"(\\w+)\"\\s*,\\s*((?:\"(?:[^\"\\\\]|\\\\.)*\"\\s*)+)\\)"));
     static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
-    QStringList texts;
+    QList<std::pair<QString, QString>> texts;
     for (const QRegularExpressionMatch& match :
          text.globalMatch(sourceText(QStringLiteral("web/page_texts.h")))) {
         QString joined;
-        for (const QRegularExpressionMatch& part : literal.globalMatch(match.captured(1)))
+        for (const QRegularExpressionMatch& part : literal.globalMatch(match.captured(2)))
             joined += part.captured(1);
-        texts.append(joined);
+        texts.append({match.captured(1), joined});
     }
     return texts;
 }
@@ -287,23 +293,28 @@ private slots:
         }
     }
 
-    // The page's texts, whose titles are also the app's names and the SCORM packages' titles,
-    // are translated into every language; the page would show a text without its translation
-    // in the source language.
+    // The pages' texts, whose titles are also the app's names and the SCORM packages' titles,
+    // are translated into every language; a page would show a text without its translation in
+    // the source language.
     void translationsGiveEveryPageText_data() { addLanguageRows(); }
     void translationsGiveEveryPageText() {
         QFETCH(QString, language);
         if (language == QLatin1String(kLanguages.front()))
             QSKIP("The source language's texts are the sources'");
-        QMap<QString, Message> translated;
+        QMap<std::pair<QString, QString>, Message> translated;
         for (const Message& message : translationMessages(language))
-            if (message.context == QLatin1String("WebPage"))
-                translated.insert(message.source, message);
+            translated.insert({message.context, message.source}, message);
+        const QList<std::pair<QString, QString>> texts = pageTexts();
+        for (const QString& context : kPageContexts)
+            QVERIFY2(std::any_of(texts.begin(), texts.end(),
+                                 [&](const auto& text) { return text.first == context; }),
+                     qPrintable("page_texts.h has no text of " + context));
         QStringList missing;
-        for (const QString& text : pageTexts()) {
-            const Message message = translated.value(text);
+        for (const auto& [context, text] : texts) {
+            QVERIFY2(kPageContexts.contains(context), qPrintable("a text of " + context));
+            const Message message = translated.value({context, text});
             if (!message.finished || message.translation.isEmpty())
-                missing.append(quoted(text));
+                missing.append(context + u' ' + quoted(text));
         }
         QVERIFY2(missing.isEmpty(), qPrintable("not translated: " + missing.join(u' ')));
     }

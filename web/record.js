@@ -74,7 +74,7 @@ lab.record = {
       element("p", { className: "actions" }, print, back)));
   },
 
-  // Keeps the record of each check; the first one brings the bar with the button "Результат"
+  // Keeps the record of each check; the first one brings the button "Результат" into the bar
   // below the window, which makes the room for it.
   checked(record) {
     const recordKeeper = lab.record;
@@ -83,16 +83,16 @@ lab.record = {
       const open = recordKeeper.element("button", { type: "button", id: "open-record",
                                                     textContent: lab.text.result });
       open.addEventListener("click", () => recordKeeper.open());
-      recordKeeper.bar = recordKeeper.element("div", { id: "results" }, open);
+      recordKeeper.bar = lab.footBar();
+      recordKeeper.bar.append(open);
       recordKeeper.view = recordKeeper.element("section", { id: "record", hidden: true });
       recordKeeper.view.setAttribute("role", "dialog");
       recordKeeper.view.setAttribute("aria-labelledby", "record-title");
       recordKeeper.view.addEventListener("keydown", event => {
         if (event.key === "Escape") recordKeeper.close();
       });
-      document.body.append(recordKeeper.bar, recordKeeper.view);
-      lab.reservedBelow = recordKeeper.bar.offsetHeight;
-      lab.fit();
+      document.body.append(recordKeeper.view);
+      lab.footBarChanged();
     }
     recordKeeper.render();
   },

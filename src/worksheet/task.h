@@ -4,7 +4,7 @@
 // the unknown medium each student gets in it, a pure function of the task and the student.
 //
 // The code is nine characters of a 23-character alphabet, printed in three groups of three
-// ("K7Q-MX3-TPA"): 2 to 9 and the letters A C D E F H J K M N P R T X Y. Left out are 0, 1, O, I
+// ("Y6Y-6XM-RE4"): 2 to 9 and the letters A C D E F H J K M N P R T X Y. Left out are 0, 1, O, I
 // and L, which look alike, and the letters that look like a digit kept (B 8, G 6, S 5, Z 2) or
 // like another letter (Q O, U V, and W, long to say aloud). It is read case-insensitively, spaces
 // and dashes anywhere ignored, and a Cyrillic letter that looks like one of the alphabet's (А Е К

@@ -5,7 +5,7 @@
 // again.
 //
 // The JSON is one object:
-//     {"version": 1, "task": "K7Q-MX3-TPA", "student": "иванов иван",
+//     {"version": 1, "task": "Y6Y-6XM-RE4", "student": "иванов иван",
 //      "measurements": [{"angle": 302, "n1": 1, "n2": 1.735, "alpha": "30,2", "beta": "17,5",
 //                        "sinAlpha": "0,503", "sinBeta": "0,3", "n21": "1,68"}, ...]}
 // with "angle" the angle of incidence as set in tenths of a degree, "n1" and "n2" the indices the

@@ -2,22 +2,9 @@
 // The page's language: the one its address asks for, else the browser's first that the lab
 // speaks in its script, else Russian.
 "use strict";
-const fs = require("fs");
-const path = require("path");
 const { newPage } = require("./lib/browser.cjs");
+const { languageTagCases } = require("./lib/language_tags.cjs");
 const { checkLanguage } = require("./lib/window.cjs");
-
-// The lists of language tags of tests/language_tags.txt and the language the lab speaks for each,
-// which the desktop program is held to as well.
-function languageTagCases() {
-  const file = path.join(__dirname, "..", "..", "tests", "language_tags.txt");
-  return fs.readFileSync(file, "utf8").split("\n")
-    .map(line => line.replace(/#.*/, "").trim()).filter(line => line !== "")
-    .map(line => {
-      const tags = line.split(/\s+/);
-      return { tags, language: tags.pop() };
-    });
-}
 
 // The language asked for in the address, else the browser's first that the lab speaks in its
 // script, else Russian; for every list of tags, the desktop's choice.

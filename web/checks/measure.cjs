@@ -1,52 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the lab's page in headless Chromium, apart from the checks: what a first visit in
-// each language transfers with gzip and with brotli, how soon the first frame comes on a slowed
-// machine against the empty window built with Qt as it builds, and the drag step.
+// each language transfers, counted at the server, with gzip and with brotli and, for the SCORM
+// package, with every file sent as stored; how soon the first frame comes on a slowed machine
+// against the empty window built with Qt as it builds; and the drag step.
 //   node measure.cjs --site DIR --bench-site DIR --desktop DIR [--desktop-drag-us N]
-//                    [--languages CODE,CODE...] [--rounds N]
+//                    [--scorm-zip FILE] [--languages CODE,CODE...] [--rounds N]
 // The languages are the site's (every pack in lang/, and Russian) unless named; the first frame
 // is measured in rounds, each taking the lab in every language and the empty window in turn,
 // and each figure is the median of the rounds (3 unless given).
 "use strict";
+const childProcess = require("child_process");
 const fs = require("fs");
+const os = require("os");
 const path = require("path");
 const { options, require: need } = require("./lib/options.cjs");
 const { launch, newPage, waitForState, settle } = require("./lib/browser.cjs");
 const { serve } = require("./lib/server.cjs");
+const { firstVisitBytes, firstVisitGoals } = require("./lib/first_visit.cjs");
 const { centreOf, click, windowPlace } = require("./lib/window.cjs");
 
 need("site", "bench-site", "desktop");
 
-// The goals of a first visit in any language, in bytes, and of the first frame against the
-// empty window's.
-const goals = { gzip: 3.6e6, br: 3.0e6, firstFrame: 0.75 };
+// The goal of the first frame against the empty window's.
+const goals = { firstFrame: 0.75 };
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
-}
-
-// The bytes a first visit transfers until the lab runs, as the browser counts them, asking for
-// the given encodings.
-async function transferSize(browser, url, encodings, deviceScaleFactor = 1) {
-  const { page, context } = await newPage(browser, { deviceScaleFactor });
-  const session = await page.createCDPSession();
-  await session.send("Network.enable");
-  await session.send("Network.setCacheDisabled", { cacheDisabled: true });
-  await session.send("Network.setExtraHTTPHeaders", { headers: { "Accept-Encoding": encodings } });
-  let bytes = 0;
-  const used = new Set();
-  session.on("Network.responseReceived", event => {
-    const encoding = event.response.headers["content-encoding"] ||
-      event.response.headers["Content-Encoding"];
-    if (encoding) used.add(encoding);
-  });
-  session.on("Network.loadingFinished", event => { bytes += event.encodedDataLength; });
-  await page.goto(url, { waitUntil: "load" });
-  await waitForState(page, "running");
-  await settle(page);
-  await context.close();
-  return { bytes, encodings: [...used].sort().join(", ") };
 }
 
 // The time from the start of the page to its first WebGL draw, with the processor and the
@@ -121,14 +101,37 @@ async function measure(browser, siteUrl, benchUrl) {
   // tablets and phones) at twice the size as well.
   for (const scale of [1, 2]) {
     console.log(`first visit on a screen of ${scale} pixel${scale > 1 ? "s" : ""} per point, ` +
-      `transferred until the lab runs (goals: ${mb(goals.gzip)} with gzip, ${mb(goals.br)} ` +
-      "with brotli):");
+      "counted at the server until the service worker keeps the lab (goals at 1 pixel per " +
+      `point: ${mb(firstVisitGoals.gzip)} with gzip, ${mb(firstVisitGoals.br)} with brotli):`);
     for (const language of languages) {
-      const gzip = await transferSize(browser, address(language), "gzip, deflate", scale);
-      const brotli = await transferSize(browser, address(language), "gzip, deflate, br", scale);
-      const over = (gzip.bytes > goals.gzip || brotli.bytes > goals.br) ? "  OVER THE GOAL" : "";
-      console.log(`  ${language}: ${mb(gzip.bytes)} (${gzip.encodings || "not compressed"}), ` +
-        `${mb(brotli.bytes)} (${brotli.encodings || "not compressed"})${over}`);
+      const sizes = {};
+      for (const [name, encoding] of [["gzip", "gzip, deflate"], ["br", "gzip, deflate, br"]])
+        sizes[name] = (await firstVisitBytes(browser, options.site,
+          { encoding, language, deviceScaleFactor: scale })).bytes;
+      const over = scale === 1 && (sizes.gzip > firstVisitGoals.gzip ||
+        sizes.br > firstVisitGoals.br) ? "  OVER THE GOAL" : "";
+      console.log(`  ${language}: ${mb(sizes.gzip)} with gzip, ${mb(sizes.br)} with brotli${over}`);
+    }
+  }
+  if (options["scorm-zip"]) {
+    const unpacked = fs.mkdtempSync(path.join(os.tmpdir(), "lab-package-"));
+    try {
+      childProcess.execFileSync("python3", ["-m", "zipfile", "-e", options["scorm-zip"], unpacked]);
+      for (const scale of [1, 2]) {
+        console.log(`the SCORM package's first visit on a screen of ${scale} pixel` +
+          `${scale > 1 ? "s" : ""} per point, every file sent as stored, counted at the server ` +
+          `until the lab runs (goal at 1 pixel per point: ${mb(firstVisitGoals.gzip)}):`);
+        const line = [];
+        for (const language of languages) {
+          const { bytes } = await firstVisitBytes(browser, unpacked,
+            { encoding: "identity", language, deviceScaleFactor: scale, keeps: false });
+          line.push(`${language} ${mb(bytes)}` +
+            (scale === 1 && bytes > firstVisitGoals.gzip ? " OVER THE GOAL" : ""));
+        }
+        console.log(`  ${line.join(", ")}`);
+      }
+    } finally {
+      fs.rmSync(unpacked, { recursive: true, force: true });
     }
   }
   for (const [name, folder] of [["lab", options.site], ["empty window", options["bench-site"]]]) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Offline, installable and updated: the kept version starts without the network, in the language
-// it ran in, and a new version on the server replaces it whole, whether the server says how long
-// to keep its files or not; a new version that cannot be kept whole leaves the old one as it was.
+// Offline, installable and updated: a first visit downloads each file once, the kept version
+// starts without the network, in the language it ran in, and a new version on the server replaces
+// it whole, whether the server says how long to keep its files or not and even where it takes the
+// new version's files for the old; a new version that cannot be kept whole leaves the old one as
+// it was; a page reached through a redirect starts on every visit.
 "use strict";
 const fs = require("fs");
 const os = require("os");
@@ -9,9 +11,12 @@ const path = require("path");
 const { options } = require("./lib/options.cjs");
 const { instrumentPage, waitForState, watchErrors } = require("./lib/browser.cjs");
 const { serve } = require("./lib/server.cjs");
+const { firstVisitBytes, firstVisitGoals } = require("./lib/first_visit.cjs");
 const { windowPlace, shootWindow, click, drag, compareStep, checkLanguage } =
   require("./lib/window.cjs");
 
+// How many times in a row the updates are checked.
+const updateRounds = 3;
 const englishTitle = "Measuring the refractive index";
 
 // Run in the page: the kept versions, each with the names of the language packs it keeps.
@@ -40,13 +45,15 @@ function updateOutcome() {
 
 function sitePacks(site) {
   const index = fs.readFileSync(path.join(site, "index.html"), "utf8");
-  return JSON.parse(/packs: (\{[^}]*\}),/.exec(index)[1]);
+  return JSON.parse(/packs: (\{ "[^}]*\}),/.exec(index)[1]);
 }
 
 // A copy of the site as the next version of the lab: its page says so, its program and its
-// English pack have new contents and so new names (the same bytes serve here), and its worker has
-// a version of its own.
-function nextVersion(site, version) {
+// English pack have new contents and so new names (the same bytes serve here), and its page and
+// worker name a version of their own. Every file of it seems as old as the page of the copy
+// `like` (where given): a new version put on a server within the same second as the old one, which
+// the server cannot tell from the old by its date.
+function nextVersion(site, version, like = null) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "lab-site-"));
   fs.cpSync(site, folder, { recursive: true, preserveTimestamps: true });
   const renames = [];
@@ -68,9 +75,16 @@ function nextVersion(site, version) {
     for (const [from, to] of renames) text = text.split(from).join(to);
     fs.writeFileSync(full, change(text));
   };
-  edit("index.html", text =>
-    text.replace("<head>", '<head>\n<meta name="lab-check" content="new version">'));
+  const oldVersion = /const version = "([^"]*)"/.exec(
+    fs.readFileSync(path.join(site, "sw.js"), "utf8"))[1];
+  edit("index.html", text => text.split(`version: "${oldVersion}"`).join(`version: "${version}"`)
+    .replace("<head>", '<head>\n<meta name="lab-check" content="new version">'));
   edit("sw.js", text => text.replace(/const version = "[^"]*"/, `const version = "${version}"`));
+  if (like) {
+    const { mtime } = fs.statSync(path.join(like, "index.html"));
+    for (const name of fs.readdirSync(folder, { recursive: true }))
+      fs.utimesSync(path.join(folder, name), mtime, mtime);
+  }
   return { folder, oldEnglishPack: englishPack, englishPack: renames[renames.length - 1][1] };
 }
 
@@ -153,13 +167,16 @@ async function startsOffline(check, page, url, label, expectNew) {
 
 // A new version on the server: the next visit starts it, and it replaces the kept one whole,
 // with the new English pack in place of the old.
+// The new version's files seem as old as the old version's, as when both were put on the server
+// within the same second: the server answers "not modified" for the new page and worker, should
+// the browser ask whether they changed since it kept the old.
 async function updates(check, browser, { cacheControl, label }) {
   const site = fs.mkdtempSync(path.join(os.tmpdir(), "lab-site-"));
   fs.cpSync(options.site, site, { recursive: true });
   if (!cacheControl) ageSite(site);
   let server = await serve(site, { cacheControl });
   const page = await profilePage(browser);
-  const newVersion = nextVersion(options.site, "0123456789abcdef");
+  const newVersion = nextVersion(options.site, "0123456789abcdef", site);
   try {
     await firstVisits(check, page, server.url, label);
     if (cacheControl) await installable(check, page);
@@ -220,8 +237,55 @@ async function failedUpdate(check, browser) {
   }
 }
 
+// A school's server that sends one address of the folder on to the page (start.html to
+// index.html): every visit starts there, the second one offline too.
+async function redirected(check, browser) {
+  const server = await serve(options.site, { redirects: { "/start.html": "/index.html" } });
+  const page = await profilePage(browser);
+  const address = server.url + "start.html";
+  try {
+    await page.goto(address, { waitUntil: "load" });
+    await waitForState(page, "running");
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+      { timeout: 60000 });
+    const visits = [];
+    for (const visit of ["online", "offline"]) {
+      if (visit === "offline") await server.stop();
+      const response = await page.goto(address, { waitUntil: "load" }).catch(error => error);
+      const started = await waitForState(page, "running", 60000).then(() => true, () => false);
+      visits.push({ visit, started, at: page.url(),
+                    status: response instanceof Error ? String(response) : response.status() });
+    }
+    await check("a page reached through a redirect starts again, online and offline",
+      visits.every(visit => visit.started), JSON.stringify(visits));
+  } finally {
+    await server.stop();
+    await page.close();
+  }
+}
+
+// What a first visit transfers, counted at the server, until the service worker keeps the
+// version and the language's pack: each file once, within the goals of the page's size.
+async function firstVisitTransfers(check, browser) {
+  for (const [encoding, goal] of [["gzip, deflate", firstVisitGoals.gzip],
+                                  ["gzip, deflate, br", firstVisitGoals.br]]) {
+    const { bytes, byPath } = await firstVisitBytes(browser, options.site, { encoding });
+    const twice = Object.entries(byPath).filter(([, count]) => count.whole > 1);
+    await check(`a first visit asking for ${encoding} transfers ${(bytes / 1e6).toFixed(2)} MB ` +
+      `at the server, each file once, within ${(goal / 1e6).toFixed(2)} MB`,
+      bytes <= goal && twice.length === 0, JSON.stringify(byPath));
+  }
+}
+
 module.exports = async function offlineChecks({ browser, check }) {
-  await updates(check, browser, { cacheControl: true, label: "server with Cache-Control" });
-  await updates(check, browser, { cacheControl: false, label: "server without Cache-Control" });
+  await firstVisitTransfers(check, browser);
+  // Each round a new server, a new version and a new page: the update holds every time.
+  for (let round = 1; round <= updateRounds; ++round) {
+    await updates(check, browser, { cacheControl: true,
+                                    label: `server with Cache-Control, round ${round}` });
+    await updates(check, browser, { cacheControl: false,
+                                    label: `server without Cache-Control, round ${round}` });
+  }
   await failedUpdate(check, browser);
+  await redirected(check, browser);
 };

@@ -5,6 +5,7 @@
 // group go on to its next step.
 //   node run.cjs --site DIR --desktop DIR --desktop-languages DIR --assets DIR --shots DIR
 //                [--scorm-zip FILE] [--scorm-model FILE] [--record-pdf FILE]
+//                [--shared-values FILE] [--desktop-program FILE]
 //                [--browser chromium|firefox] [--browser-path PATH] [--only GROUP,GROUP...]
 // The exit status is 1 when a check failed. The measurements are apart: measure.cjs.
 "use strict";
@@ -31,8 +32,11 @@ const groups = [
   { name: "loading", browsers: ["chromium"] },
   { name: "languages", browsers: ["chromium"] },
   { name: "offline", browsers: ["chromium"] },
+  { name: "teacher", browsers: ["chromium", "firefox"], needs: "desktop-program" },
   { name: "accessibility", browsers: ["chromium"], file: "accessibility.test.cjs" },
   { name: "scorm", browsers: ["chromium"], file: "scorm.test.cjs", needs: "scorm-zip" },
+  { name: "language-rule", browsers: ["chromium"], file: "language_rule.test.cjs",
+    needs: "shared-values" },
 ];
 
 const only = options.only ? options.only.split(",") : null;
@@ -43,7 +47,8 @@ const chosen = groups.filter(group => group.browsers.includes(options.browser) &
 function runFile(file) {
   const environment = { ...process.env, LAB_SITE: options.site, LAB_DESKTOP: options.desktop };
   const given = { "scorm-zip": "LAB_SCORM_ZIP", "scorm-model": "LAB_SCORM_MODEL",
-                  "record-pdf": "LAB_RECORD_PDF", "browser-path": "LAB_BROWSER" };
+                  "record-pdf": "LAB_RECORD_PDF", "browser-path": "LAB_BROWSER",
+                  "shared-values": "LAB_SHARED_VALUES" };
   for (const [option, variable] of Object.entries(given))
     if (options[option]) environment[variable] = options[option];
   const run = childProcess.spawnSync(process.execPath, ["--test", path.join(__dirname, file)],

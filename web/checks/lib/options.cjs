@@ -9,6 +9,8 @@
 //   --shots DIR              where the browser's pictures are written
 //   --browser chromium|firefox, --browser-path PATH, --only GROUP[,GROUP...]
 //   --desktop-drag-us N      the desktop's drag step, for the measurements
+//   --desktop-program FILE   the desktop's program (build-web/native/src/app/refraction), which
+//                            answers the teacher's questions as the page's does
 "use strict";
 const fs = require("fs");
 const path = require("path");
