@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows installer and portable zip: the lab with the Qt and MinGW run-time DLLs it loads
-# and the two Qt plugins it needs, laid out as Qt looks for them next to the executable.
+# The Windows installer and portable zip: the lab with the Qt and MinGW run-time DLLs it loads,
+# the Qt plugins it needs and its module that prints a task's record, laid out as Qt and the lab
+# look for them next to the executable.
 
 # The compiler's own run-time DLLs (libstdc++, libgcc, winpthread) live beside its libraries
 # on Debian, where the compiler names them, and beside the compiler in Qt's MinGW kit.
@@ -18,8 +19,10 @@ list(REMOVE_DUPLICATES lab_dll_dirs)
 
 # Qt finds plugins in folders named by their kind next to the executable. The style plugin took
 # the name "modern Windows" in Qt 6.7.
-set(lab_plugin_files $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
-set(lab_installed_plugins platforms/$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>)
+# The module that prints a task's record is installed beside the program (packaging.cmake).
+set(lab_plugin_files $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> $<TARGET_FILE:lab_record_printer>)
+set(lab_installed_plugins platforms/$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>
+    $<TARGET_FILE_NAME:lab_record_printer>)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
     DESTINATION ${CMAKE_INSTALL_BINDIR}/platforms)
 foreach(style_plugin IN ITEMS Qt6::QWindowsVistaStylePlugin Qt6::QModernWindowsStylePlugin)

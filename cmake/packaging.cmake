@@ -5,6 +5,8 @@ include(GNUInstallDirs)
 set(LAB_PACKAGE_NAME refraction-lab)
 
 install(TARGETS refraction RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The module that prints a task's record (src/app/platform/CMakeLists.txt says where).
+install(TARGETS lab_record_printer LIBRARY DESTINATION ${LAB_RECORD_PRINTER_INSTALL_DIR})
 
 # The menu entry, the software centre's description, the manual and the documents a distribution
 # wants; they mean nothing on Windows or macOS.

@@ -237,6 +237,34 @@
     </message>
 </context>
 <context>
+    <name>StudentNameDialog</name>
+    <message>
+        <source>Введите свои имя и фамилию. По ним лаборатория выберет неизвестную среду вашего задания; их увидит и учитель.</source>
+        <extracomment>The question at the start of a task where no one named the student: a few lines of a box 440 pixels wide.</extracomment>
+        <translation>Введіть своє ім’я та прізвище. За ними лабораторія вибере невідоме середовище вашого завдання; їх побачить і вчитель.</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <extracomment>The button that starts the task with the name typed.</extracomment>
+        <translation>Почати</translation>
+    </message>
+    <message>
+        <source>Выйти</source>
+        <extracomment>The button that ends the lab without starting the task.</extracomment>
+        <translation>Вийти</translation>
+    </message>
+    <message>
+        <source>Задание %1</source>
+        <extracomment>The title of the box that asks the student&apos;s name; %1 is the task&apos;s code.</extracomment>
+        <translation>Завдання %1</translation>
+    </message>
+    <message>
+        <source>Имя и фамилия</source>
+        <extracomment>Screen readers&apos; name of the field for the student&apos;s name.</extracomment>
+        <translation>Ім’я та прізвище</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>  Измерение показателя преломления</source>
@@ -398,6 +426,199 @@
         <source>Сброс</source>
         <extracomment>The check button after a check: a press clears the verdict and the shown answer, nothing else (the worksheet and the sliders stay). Use a word for clearing, not one for starting over.</extracomment>
         <translation>Скинути</translation>
+    </message>
+</context>
+<context>
+    <name>Task</name>
+    <message>
+        <source>%1: впишите число.</source>
+        <extracomment>A task&apos;s check, when a worksheet field holds no number; %1 is the field&apos;s name (&quot;Угол преломления β&quot;, &quot;sin α&quot;, &quot;n21&quot;). On the line under the check button: at most three lines of 400 pixels, as all the messages of a check.</extracomment>
+        <translation>%1: впишіть число.</translation>
+    </message>
+    <message>
+        <source>%1 не тот, что на диске: измерьте снова.</source>
+        <extracomment>A task&apos;s check, when an angle read off the graduated disk is not the one it shows; %1 is the angle&apos;s name (&quot;Угол падения α&quot;).</extracomment>
+        <translation>%1 не такий, як на диску: виміряйте знову.</translation>
+    </message>
+    <message>
+        <source>%1 не равен отношению записанных синусов: вычислите снова.</source>
+        <extracomment>A task&apos;s check, when n21 is not the quotient sin α / sin β of the two sines written; %1 is &quot;n21&quot;.</extracomment>
+        <translation>%1 не дорівнює відношенню записаних синусів: обчисліть знову.</translation>
+    </message>
+    <message>
+        <source>%1 не синус записанного угла: вычислите снова.</source>
+        <extracomment>A task&apos;s check, when a sine is not that of the angle written above it; %1 is &quot;sin α&quot; or &quot;sin β&quot;.</extracomment>
+        <translation>%1 не синус записаного кута: обчисліть знову.</translation>
+    </message>
+    <message>
+        <source>%1 дальше от опыта, чем позволяет точность углов: вычислите синусы точнее.</source>
+        <extracomment>A task&apos;s check, when n21 is the quotient of the sines written but further from the experiment&apos;s than the precision of the angles read allows; %1 is &quot;n21&quot;.</extracomment>
+        <translation>%1 далі від досліду, ніж дозволяє точність кутів: обчисліть синуси точніше.</translation>
+    </message>
+    <message>
+        <source>Луч падает по нормали: угла преломления нет. Поверните лампу.</source>
+        <extracomment>A task&apos;s check at an angle of incidence of 0: nothing to measure.</extracomment>
+        <translation>Промінь падає по нормалі: кута заломлення немає. Поверніть лампу.</translation>
+    </message>
+    <message>
+        <source>Угол преломления слишком мал, чтобы его измерить: увеличьте угол падения.</source>
+        <extracomment>A task&apos;s check where the angle of refraction is too small to be read on the disk.</extracomment>
+        <translation>Кут заломлення замалий, щоб його виміряти: збільште кут падіння.</translation>
+    </message>
+    <message>
+        <source>Луч скользит вдоль границы: угла преломления нет. Уменьшите угол падения.</source>
+        <extracomment>A task&apos;s check at an angle of incidence of 90°.</extracomment>
+        <translation>Промінь ковзає вздовж межі: кута заломлення немає. Зменште кут падіння.</translation>
+    </message>
+    <message>
+        <source>Предельный угол: преломлённый луч идёт вдоль границы. Измените угол падения.</source>
+        <extracomment>A task&apos;s check at the limiting (critical) angle, where the refracted ray is drawn along the boundary.</extracomment>
+        <translation>Граничний кут: заломлений промінь іде вздовж межі. Змініть кут падіння.</translation>
+    </message>
+    <message>
+        <source>Полное внутреннее отражение: преломлённого луча нет. Уменьшите угол падения.</source>
+        <extracomment>A task&apos;s check in total internal reflection.</extracomment>
+        <translation>Повне внутрішнє відбивання: заломленого променя немає. Зменште кут падіння.</translation>
+    </message>
+    <message>
+        <source>Угол падения α</source>
+        <extracomment>The worksheet&apos;s first field in a task&apos;s message, at the start of a sentence.</extracomment>
+        <translation>Кут падіння α</translation>
+    </message>
+    <message>
+        <source>Угол преломления β</source>
+        <extracomment>The worksheet&apos;s second field in a task&apos;s message, at the start of a sentence.</extracomment>
+        <translation>Кут заломлення β</translation>
+    </message>
+    <message>
+        <source>Задание выполнено! Ваш результат: n21 = %1. Неизвестный показатель: %2 = %3.</source>
+        <extracomment>A task&apos;s check that accepted the last measurement; %1 is the result, &quot;1,74 ± 0,03&quot;, %2 the unknown index&apos;s symbol (&quot;n2&quot;), %3 its value (&quot;1,735&quot;).</extracomment>
+        <translation>Завдання виконано! Ваш результат: n21 = %1. Невідомий показник: %2 = %3.</translation>
+    </message>
+    <message>
+        <source>Измерение принято: %1 из %2.</source>
+        <extracomment>A task&apos;s check that accepted a measurement; %1 of %2 measurements are accepted.</extracomment>
+        <translation>Вимірювання прийнято: %1 з %2.</translation>
+    </message>
+    <message>
+        <source>Угол падения слишком близок к принятому %1°: измените его хотя бы на %2°.</source>
+        <extracomment>A task&apos;s check at an angle of incidence too close to one already accepted; %1 is that angle (&quot;30,0&quot;), %2 the least difference in whole degrees (&quot;10&quot;).</extracomment>
+        <translation>Кут падіння надто близький до прийнятого %1°: змініть його хоча б на %2°.</translation>
+    </message>
+    <message>
+        <source>Принятые измерения сделаны при %1 = %2: верните этот показатель.</source>
+        <extracomment>A task&apos;s check after the known medium&apos;s index was changed: every measurement of a task is made with the same one. %1 is its symbol (&quot;n1&quot;), %2 its value (&quot;1,00&quot;).</extracomment>
+        <translation>Прийняті вимірювання зроблено при %1 = %2: поверніть цей показник.</translation>
+    </message>
+    <message>
+        <source>Задание уже выполнено: все измерения приняты.</source>
+        <extracomment>A task&apos;s check after the task is done.</extracomment>
+        <translation>Завдання вже виконано: усі вимірювання прийнято.</translation>
+    </message>
+    <message>
+        <source>Принято измерений: %1 из %2</source>
+        <extracomment>The table page: %1 of the task&apos;s %2 measurements are accepted.</extracomment>
+        <translation>Прийнято вимірювань: %1 з %2</translation>
+    </message>
+    <message>
+        <source>Наклон прямой: n21 = %1</source>
+        <extracomment>Under the plot: the slope of the line fitted to the points, which is the measured n21; %1 is &quot;1,74 ± 0,03&quot;.</extracomment>
+        <translation>Нахил прямої: n21 = %1</translation>
+    </message>
+    <message>
+        <source>Задание выполнено!</source>
+        <extracomment>The table page once the task is done, first line.</extracomment>
+        <translation>Завдання виконано!</translation>
+    </message>
+    <message>
+        <source>Ваш результат: n21 = %1</source>
+        <translation>Ваш результат: n21 = %1</translation>
+    </message>
+    <message>
+        <source>Неизвестный показатель: %1 = %2</source>
+        <extracomment>Third line: the unknown medium&apos;s index revealed; %1 is &quot;n1&quot; or &quot;n2&quot;, %2 its value (&quot;1,735&quot;).</extracomment>
+        <translation>Невідомий показник: %1 = %2</translation>
+    </message>
+    <message>
+        <source>Задание %1</source>
+        <extracomment>The table page&apos;s heading and the record&apos;s: %1 is the task&apos;s code (&quot;Y6Y-6XM-RE4&quot;).</extracomment>
+        <translation>Завдання %1</translation>
+    </message>
+    <message>
+        <source>Ученик: %1</source>
+        <extracomment>Under the heading: %1 is the student&apos;s name as the medium was drawn from it, in lower case.</extracomment>
+        <translation>Учень: %1</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <extracomment>Head of the table&apos;s column of the measurements&apos; numbers.</extracomment>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>α, °</source>
+        <extracomment>Head of the column of the angles of incidence, in degrees.</extracomment>
+        <translation>α, °</translation>
+    </message>
+    <message>
+        <source>β, °</source>
+        <extracomment>Head of the column of the angles of refraction, in degrees.</extracomment>
+        <translation>β, °</translation>
+    </message>
+    <message>
+        <source>Проверка</source>
+        <extracomment>Head of the column of the checks&apos; verdicts (&quot;верно!&quot;): at most about 110 pixels.</extracomment>
+        <translation>Перевірка</translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <extracomment>The button that shows a task&apos;s page with the table of measurements, the plot and the result, in the strip beside &quot;Калькулятор&quot;: as narrow as the other buttons.</extracomment>
+        <translation>Вимірювання</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <extracomment>The button on a task&apos;s table page that prints the record or saves it as PDF.</extracomment>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Неизвестен: его нужно измерить</source>
+        <extracomment>What a screen reader says of the unknown medium&apos;s field (&quot;?&quot;) and slider in a task.</extracomment>
+        <translation>Невідомий: його треба виміряти</translation>
+    </message>
+</context>
+<context>
+    <name>TaskMode</name>
+    <message>
+        <source>Замечание к проверке</source>
+        <extracomment>Screen readers&apos; name of the line under the check button that says what a task&apos;s check found, while it is empty.</extracomment>
+        <translation>Зауваження до перевірки</translation>
+    </message>
+    <message>
+        <source>Напечатано: %1</source>
+        <extracomment>In the printed record of a task: %1 is the date and time.</extracomment>
+        <translation>Надруковано: %1</translation>
+    </message>
+    <message>
+        <source>Принятые измерения</source>
+        <extracomment>The heading of the printed record&apos;s table of the accepted measurements.</extracomment>
+        <translation>Прийняті вимірювання</translation>
+    </message>
+    <message>
+        <source>Проверки</source>
+        <extracomment>The heading of the printed record&apos;s list of every check of the session.</extracomment>
+        <translation>Перевірки</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPage</name>
+    <message>
+        <source>Таблица измерений</source>
+        <extracomment>Screen readers&apos; name of a task&apos;s table of the accepted measurements.</extracomment>
+        <translation>Таблиця вимірювань</translation>
+    </message>
+    <message>
+        <source>График зависимости sin α от sin β</source>
+        <extracomment>Screen readers&apos; name of a task&apos;s plot of sin α against sin β with the line fitted to the points.</extracomment>
+        <translation>Графік залежності sin α від sin β</translation>
     </message>
 </context>
 <context>

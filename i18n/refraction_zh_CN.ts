@@ -236,6 +236,34 @@
     </message>
 </context>
 <context>
+    <name>StudentNameDialog</name>
+    <message>
+        <source>Введите свои имя и фамилию. По ним лаборатория выберет неизвестную среду вашего задания; их увидит и учитель.</source>
+        <extracomment>The question at the start of a task where no one named the student: a few lines of a box 440 pixels wide.</extracomment>
+        <translation>请输入你的姓名。实验将据此为你的任务选定未知介质；老师也会看到你的姓名。</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <extracomment>The button that starts the task with the name typed.</extracomment>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Выйти</source>
+        <extracomment>The button that ends the lab without starting the task.</extracomment>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Задание %1</source>
+        <extracomment>The title of the box that asks the student&apos;s name; %1 is the task&apos;s code.</extracomment>
+        <translation>任务 %1</translation>
+    </message>
+    <message>
+        <source>Имя и фамилия</source>
+        <extracomment>Screen readers&apos; name of the field for the student&apos;s name.</extracomment>
+        <translation>姓名</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>  Измерение показателя преломления</source>
@@ -405,6 +433,199 @@
         <extracomment>The check button after a check: a press clears the verdict and the shown answer, nothing else (the worksheet and the sliders stay). Use a word for clearing, not one for starting over.</extracomment>
         <translatorcomment>清除: it clears the verdict and the answer shown, nothing else; not 重置 or 重新开始, which would mean starting over.</translatorcomment>
         <translation>清除</translation>
+    </message>
+</context>
+<context>
+    <name>Task</name>
+    <message>
+        <source>%1: впишите число.</source>
+        <extracomment>A task&apos;s check, when a worksheet field holds no number; %1 is the field&apos;s name (&quot;Угол преломления β&quot;, &quot;sin α&quot;, &quot;n21&quot;). On the line under the check button: at most three lines of 400 pixels, as all the messages of a check.</extracomment>
+        <translation>%1：请填写数字。</translation>
+    </message>
+    <message>
+        <source>%1 не тот, что на диске: измерьте снова.</source>
+        <extracomment>A task&apos;s check, when an angle read off the graduated disk is not the one it shows; %1 is the angle&apos;s name (&quot;Угол падения α&quot;).</extracomment>
+        <translation>%1 与刻度盘上的读数不符：请重新测量。</translation>
+    </message>
+    <message>
+        <source>%1 не равен отношению записанных синусов: вычислите снова.</source>
+        <extracomment>A task&apos;s check, when n21 is not the quotient sin α / sin β of the two sines written; %1 is &quot;n21&quot;.</extracomment>
+        <translation>%1 不等于所填两个正弦之比：请重新计算。</translation>
+    </message>
+    <message>
+        <source>%1 не синус записанного угла: вычислите снова.</source>
+        <extracomment>A task&apos;s check, when a sine is not that of the angle written above it; %1 is &quot;sin α&quot; or &quot;sin β&quot;.</extracomment>
+        <translation>%1 不是所填角度的正弦：请重新计算。</translation>
+    </message>
+    <message>
+        <source>%1 дальше от опыта, чем позволяет точность углов: вычислите синусы точнее.</source>
+        <extracomment>A task&apos;s check, when n21 is the quotient of the sines written but further from the experiment&apos;s than the precision of the angles read allows; %1 is &quot;n21&quot;.</extracomment>
+        <translation>%1 与实验的偏差超出了角度精度所允许的范围：请更精确地计算正弦。</translation>
+    </message>
+    <message>
+        <source>Луч падает по нормали: угла преломления нет. Поверните лампу.</source>
+        <extracomment>A task&apos;s check at an angle of incidence of 0: nothing to measure.</extracomment>
+        <translation>光线沿法线入射：没有折射角。请转动灯。</translation>
+    </message>
+    <message>
+        <source>Угол преломления слишком мал, чтобы его измерить: увеличьте угол падения.</source>
+        <extracomment>A task&apos;s check where the angle of refraction is too small to be read on the disk.</extracomment>
+        <translation>折射角太小，无法测量：请增大入射角。</translation>
+    </message>
+    <message>
+        <source>Луч скользит вдоль границы: угла преломления нет. Уменьшите угол падения.</source>
+        <extracomment>A task&apos;s check at an angle of incidence of 90°.</extracomment>
+        <translation>光线掠过界面：没有折射角。请减小入射角。</translation>
+    </message>
+    <message>
+        <source>Предельный угол: преломлённый луч идёт вдоль границы. Измените угол падения.</source>
+        <extracomment>A task&apos;s check at the limiting (critical) angle, where the refracted ray is drawn along the boundary.</extracomment>
+        <translation>临界角：折射光线沿界面传播。请改变入射角。</translation>
+    </message>
+    <message>
+        <source>Полное внутреннее отражение: преломлённого луча нет. Уменьшите угол падения.</source>
+        <extracomment>A task&apos;s check in total internal reflection.</extracomment>
+        <translation>全反射：没有折射光线。请减小入射角。</translation>
+    </message>
+    <message>
+        <source>Угол падения α</source>
+        <extracomment>The worksheet&apos;s first field in a task&apos;s message, at the start of a sentence.</extracomment>
+        <translation>入射角 α</translation>
+    </message>
+    <message>
+        <source>Угол преломления β</source>
+        <extracomment>The worksheet&apos;s second field in a task&apos;s message, at the start of a sentence.</extracomment>
+        <translation>折射角 β</translation>
+    </message>
+    <message>
+        <source>Задание выполнено! Ваш результат: n21 = %1. Неизвестный показатель: %2 = %3.</source>
+        <extracomment>A task&apos;s check that accepted the last measurement; %1 is the result, &quot;1,74 ± 0,03&quot;, %2 the unknown index&apos;s symbol (&quot;n2&quot;), %3 its value (&quot;1,735&quot;).</extracomment>
+        <translation>任务完成！你的结果：n21 = %1。未知折射率：%2 = %3。</translation>
+    </message>
+    <message>
+        <source>Измерение принято: %1 из %2.</source>
+        <extracomment>A task&apos;s check that accepted a measurement; %1 of %2 measurements are accepted.</extracomment>
+        <translation>测量已接受：%1 / %2。</translation>
+    </message>
+    <message>
+        <source>Угол падения слишком близок к принятому %1°: измените его хотя бы на %2°.</source>
+        <extracomment>A task&apos;s check at an angle of incidence too close to one already accepted; %1 is that angle (&quot;30,0&quot;), %2 the least difference in whole degrees (&quot;10&quot;).</extracomment>
+        <translation>入射角与已接受的 %1° 太接近：请至少改变 %2°。</translation>
+    </message>
+    <message>
+        <source>Принятые измерения сделаны при %1 = %2: верните этот показатель.</source>
+        <extracomment>A task&apos;s check after the known medium&apos;s index was changed: every measurement of a task is made with the same one. %1 is its symbol (&quot;n1&quot;), %2 its value (&quot;1,00&quot;).</extracomment>
+        <translation>已接受的测量是在 %1 = %2 时进行的：请恢复该折射率。</translation>
+    </message>
+    <message>
+        <source>Задание уже выполнено: все измерения приняты.</source>
+        <extracomment>A task&apos;s check after the task is done.</extracomment>
+        <translation>任务已完成：所有测量均已接受。</translation>
+    </message>
+    <message>
+        <source>Принято измерений: %1 из %2</source>
+        <extracomment>The table page: %1 of the task&apos;s %2 measurements are accepted.</extracomment>
+        <translation>已接受的测量：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Наклон прямой: n21 = %1</source>
+        <extracomment>Under the plot: the slope of the line fitted to the points, which is the measured n21; %1 is &quot;1,74 ± 0,03&quot;.</extracomment>
+        <translation>直线斜率：n21 = %1</translation>
+    </message>
+    <message>
+        <source>Задание выполнено!</source>
+        <extracomment>The table page once the task is done, first line.</extracomment>
+        <translation>任务完成！</translation>
+    </message>
+    <message>
+        <source>Ваш результат: n21 = %1</source>
+        <translation>你的结果：n21 = %1</translation>
+    </message>
+    <message>
+        <source>Неизвестный показатель: %1 = %2</source>
+        <extracomment>Third line: the unknown medium&apos;s index revealed; %1 is &quot;n1&quot; or &quot;n2&quot;, %2 its value (&quot;1,735&quot;).</extracomment>
+        <translation>未知折射率：%1 = %2</translation>
+    </message>
+    <message>
+        <source>Задание %1</source>
+        <extracomment>The table page&apos;s heading and the record&apos;s: %1 is the task&apos;s code (&quot;Y6Y-6XM-RE4&quot;).</extracomment>
+        <translation>任务 %1</translation>
+    </message>
+    <message>
+        <source>Ученик: %1</source>
+        <extracomment>Under the heading: %1 is the student&apos;s name as the medium was drawn from it, in lower case.</extracomment>
+        <translation>学生：%1</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <extracomment>Head of the table&apos;s column of the measurements&apos; numbers.</extracomment>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>α, °</source>
+        <extracomment>Head of the column of the angles of incidence, in degrees.</extracomment>
+        <translation>α, °</translation>
+    </message>
+    <message>
+        <source>β, °</source>
+        <extracomment>Head of the column of the angles of refraction, in degrees.</extracomment>
+        <translation>β, °</translation>
+    </message>
+    <message>
+        <source>Проверка</source>
+        <extracomment>Head of the column of the checks&apos; verdicts (&quot;верно!&quot;): at most about 110 pixels.</extracomment>
+        <translation>核对</translation>
+    </message>
+    <message>
+        <source>Измерения</source>
+        <extracomment>The button that shows a task&apos;s page with the table of measurements, the plot and the result, in the strip beside &quot;Калькулятор&quot;: as narrow as the other buttons.</extracomment>
+        <translation>测量结果</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <extracomment>The button on a task&apos;s table page that prints the record or saves it as PDF.</extracomment>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Неизвестен: его нужно измерить</source>
+        <extracomment>What a screen reader says of the unknown medium&apos;s field (&quot;?&quot;) and slider in a task.</extracomment>
+        <translation>未知：需要测量</translation>
+    </message>
+</context>
+<context>
+    <name>TaskMode</name>
+    <message>
+        <source>Замечание к проверке</source>
+        <extracomment>Screen readers&apos; name of the line under the check button that says what a task&apos;s check found, while it is empty.</extracomment>
+        <translation>核对说明</translation>
+    </message>
+    <message>
+        <source>Напечатано: %1</source>
+        <extracomment>In the printed record of a task: %1 is the date and time.</extracomment>
+        <translation>打印时间：%1</translation>
+    </message>
+    <message>
+        <source>Принятые измерения</source>
+        <extracomment>The heading of the printed record&apos;s table of the accepted measurements.</extracomment>
+        <translation>已接受的测量</translation>
+    </message>
+    <message>
+        <source>Проверки</source>
+        <extracomment>The heading of the printed record&apos;s list of every check of the session.</extracomment>
+        <translation>各次核对</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPage</name>
+    <message>
+        <source>Таблица измерений</source>
+        <extracomment>Screen readers&apos; name of a task&apos;s table of the accepted measurements.</extracomment>
+        <translation>测量表</translation>
+    </message>
+    <message>
+        <source>График зависимости sin α от sin β</source>
+        <extracomment>Screen readers&apos; name of a task&apos;s plot of sin α against sin β with the line fitted to the points.</extracomment>
+        <translation>sin α 随 sin β 变化的图像</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,8 @@ qt_options=(
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
     -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
-    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+    # Print support stays in: the lab prints a task's record (its module, refraction-record-printer).
+    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
     # The Debian source leaves out the Wintab headers tablet support is built on.
     -DFEATURE_tabletevent=OFF
 )

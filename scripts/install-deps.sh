@@ -15,6 +15,8 @@ packages=(
     qt6-translations-l10n
     # zopflipng, which compresses the pictures the picture tool writes
     zopfli
+    # pdftotext, with which a test reads back a task's record printed as PDF
+    poppler-utils
     # node, which runs the web page's language rule against the desktop's tests
     nodejs
     "$@"

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests of the window share: its three sliders, the window on its experiment page with
-// the errors collected, the mouse and the keyboard as a student uses them, and the environment
-// set for one test only.
+// the errors collected, the mouse and the keyboard as a student uses them, the worksheet a careful
+// student writes in a task, and the environment set for one test only.
 #pragma once
 
 #include "app/widgets/slider_thumb.h"
 #include "app/window/mainUnit.h"
 #include "experiment/slider.h"
+#include "worksheet/task_judging.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -17,6 +18,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
+#include <numbers>
 #include <optional>
 
 // The window's three sliders, each a thumb with the edit that shows its value.
@@ -87,6 +90,29 @@ public:
     QStringList errors; // before the window, which reports into it until its end
     TForm1 form;
 };
+
+// What a careful student writes for an experiment as the window draws it: α as the angle's field
+// shows it, β read off the disk to a whole degree, the sines of the angles written to three
+// decimals, n21 their quotient to two, each with the decimal sign given.
+inline WorksheetTexts carefulReadings(const DrawnExperiment& experiment,
+                                      QChar decimalSign = kDecimalComma) {
+    const auto sine = [](double degrees) { return std::sin(degrees * std::numbers::pi / 180); };
+    const auto written = [decimalSign](double value, int decimals) {
+        return QString::number(value, 'f', decimals).replace(u'.', decimalSign);
+    };
+    const DrawnAngles angles = drawnAngles(experiment);
+    const double beta = std::round(ext::toDouble(angles.beta));
+    const double sinAlpha = std::round(sine(ext::toDouble(angles.alpha)) * 1000) / 1000;
+    const double sinBeta = std::round(sine(beta) * 1000) / 1000;
+    return {angleText(experiment.angleLeft, decimalSign), QString::number(beta),
+            written(sinAlpha, 3), written(sinBeta, 3), written(sinAlpha / sinBeta, 2)};
+}
+
+// The same for the experiment the window has drawn.
+inline WorksheetTexts carefulReadings(TForm1& form) {
+    return carefulReadings({form.Img_polz->x(), form.state().n1, form.state().n2},
+                           form.decimalSign());
+}
 
 // One key as a keyboard sends it. Without a text of its own the key gets the one QTest gives.
 struct KeyStroke {

@@ -8,6 +8,9 @@
 #include "app/widgets/announcer.h"
 #include "app/window/error_box.h"
 #include "app/window/mainUnit.h"
+#include "app/window/name_dialog.h"
+#include "app/window/task_mode.h"
+#include "app/window/task_texts.h"
 #include "lab_fixture.h"
 #include "shared_values.h"
 #include "shell/language_choice.h"
@@ -240,9 +243,9 @@ Ink inkOf(const DrawnText& run, QSize widgetSize) {
 }
 
 // The controls that show a text: labels, buttons and edits.
-QList<QWidget*> textControls(TForm1& form) {
+QList<QWidget*> textControls(QWidget& window) {
     QList<QWidget*> controls;
-    for (QWidget* widget : form.findChildren<QWidget*>())
+    for (QWidget* widget : window.findChildren<QWidget*>())
         if ((qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
              qobject_cast<QLineEdit*>(widget)) &&
             !widget->property("text").toString().isEmpty())
@@ -278,6 +281,41 @@ QStringList faultsOfLetters(const QFont& font, const QString& text) {
     return faults;
 }
 
+// What is wrong with the letters of the controls' texts and where their ink lies: letters from a
+// font the lab does not carry, and ink outside a control, which would cut a letter off (the faint
+// edge of a slanted letter may lean out at the sides, its strokes may not).
+QStringList inkFaults(const QList<QWidget*>& controls, const QString& language) {
+    QStringList faults;
+    for (QWidget* control : controls) {
+        const QString text = control->property("text").toString();
+        const QString where =
+            QStringLiteral("%1 in %2: \"%3\"").arg(control->objectName(), language, text);
+        for (const QString& fault : faultsOfLetters(control->font(), text))
+            faults.append(QStringLiteral("%1: %2").arg(where, fault));
+        const QList<DrawnText> runs = textsDrawnBy(*control);
+        if (runs.isEmpty())
+            faults.append(where + QStringLiteral(": nothing drawn"));
+        Ink ink;
+        for (const DrawnText& run : runs) {
+            const Ink runInk = inkOf(run, control->size());
+            ink.all |= runInk.all;
+            ink.solid |= runInk.solid;
+        }
+        if (ink.all.top() < 0 || ink.all.bottom() >= control->height() || ink.solid.left() < 0 ||
+            ink.solid.right() >= control->width())
+            faults.append(QStringLiteral("%1: its ink spans rows %2 to %3 and columns %4 to "
+                                         "%5 of a control %6 x %7")
+                              .arg(where)
+                              .arg(ink.all.top())
+                              .arg(ink.all.bottom())
+                              .arg(ink.solid.left())
+                              .arg(ink.solid.right())
+                              .arg(control->width())
+                              .arg(control->height()));
+    }
+    return faults;
+}
+
 QString contextMenuUndo(QLineEdit& edit) {
     const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
     return menu->actions().value(0)->text().section(u'\t', 0, 0);
@@ -305,6 +343,8 @@ private slots:
     void worksheetTakesTheSchoolsSign();
     void displayFieldsAreReadWithTheSchoolsSign_data();
     void displayFieldsAreReadWithTheSchoolsSign();
+    void taskTextsFitTheirControls_data();
+    void taskTextsFitTheirControls();
 
 private:
     void addLanguageRows();
@@ -544,35 +584,7 @@ void LanguagesTest::everyLetterIsWholeInItsControl() {
     }
     TForm1 form;
     QStringList faults;
-    const auto checkTexts = [&] {
-        for (QWidget* control : textControls(form)) {
-            const QString text = control->property("text").toString();
-            const QString where =
-                QStringLiteral("%1 in %2: \"%3\"").arg(control->objectName(), language, text);
-            for (const QString& fault : faultsOfLetters(control->font(), text))
-                faults.append(QStringLiteral("%1: %2").arg(where, fault));
-            const QList<DrawnText> runs = textsDrawnBy(*control);
-            if (runs.isEmpty())
-                faults.append(where + QStringLiteral(": nothing drawn"));
-            Ink ink;
-            for (const DrawnText& run : runs) {
-                const Ink runInk = inkOf(run, control->size());
-                ink.all |= runInk.all;
-                ink.solid |= runInk.solid;
-            }
-            if (ink.all.top() < 0 || ink.all.bottom() >= control->height() ||
-                ink.solid.left() < 0 || ink.solid.right() >= control->width())
-                faults.append(QStringLiteral("%1: its ink spans rows %2 to %3 and columns %4 to "
-                                             "%5 of a control %6 x %7")
-                                  .arg(where)
-                                  .arg(ink.all.top())
-                                  .arg(ink.all.bottom())
-                                  .arg(ink.solid.left())
-                                  .arg(ink.solid.right())
-                                  .arg(control->width())
-                                  .arg(control->height()));
-        }
-    };
+    const auto checkTexts = [&] { faults += inkFaults(textControls(form), language); };
     checkTexts();
     for (const QString& answer : {expectedAnswer(1, 1), QStringLiteral("7")}) {
         form.Ed_res->setText(answer);
@@ -719,6 +731,95 @@ void LanguagesTest::displayFieldsAreReadWithTheSchoolsSign() {
         QCOMPARE(form.state().n1, 1.5);
     QAccessibleInterface* n1Slider = QAccessible::queryAccessibleInterface(form.Img_n1);
     QCOMPARE(n1Slider->valueInterface()->currentValue().toDouble(), read ? 1.5 : 1.0);
+}
+
+// A student's progress in a task of `measurements`, one accepted at 40° into the lower medium.
+TaskProgress progressWithOne(int measurements, QChar decimalSign) {
+    Task task;
+    task.measurements = measurements;
+    task.number = 4711;
+    TaskProgress progress(task, QStringLiteral("иванов иван"));
+    const DrawnExperiment drawn{leftForValue(kAngleSlider, 40), 1, progress.unknownIndex()};
+    progress.check(drawn, carefulReadings(drawn, decimalSign), decimalSign);
+    return progress;
+}
+
+// Everything a check in a task can say, as the window says it.
+QStringList everyCheckMessage(const TaskProgress& inProgress, const TaskProgress& done,
+                              QChar decimalSign) {
+    QStringList messages;
+    Judgement judgement;
+    messages << judgementText(judgement, inProgress, decimalSign)
+             << judgementText(judgement, done, decimalSign);
+    judgement.kind = JudgementKind::Wrong;
+    for (const WorksheetField field :
+         {WorksheetField::Alpha, WorksheetField::Beta, WorksheetField::SinAlpha,
+          WorksheetField::SinBeta, WorksheetField::N21}) {
+        judgement.field = field;
+        for (const FieldFault fault : {FieldFault::Unreadable, FieldFault::OffTheDiagram,
+                                       FieldFault::NotDerived, FieldFault::BeyondPrecision}) {
+            judgement.fault = fault;
+            messages << judgementText(judgement, inProgress, decimalSign);
+        }
+    }
+    judgement.kind = JudgementKind::NoAngleOfRefraction;
+    for (const NoRefraction situation :
+         {NoRefraction::AlongTheNormal, NoRefraction::NearTheNormal, NoRefraction::GrazingIncidence,
+          NoRefraction::LimitingAngle, NoRefraction::TotalReflection}) {
+        judgement.situation = situation;
+        messages << judgementText(judgement, inProgress, decimalSign);
+    }
+    judgement.kind = JudgementKind::Repeat;
+    judgement.acceptedAngleLeft = leftForValue(kAngleSlider, 88.8);
+    messages << judgementText(judgement, inProgress, decimalSign);
+    for (const JudgementKind kind : {JudgementKind::OtherKnownIndex, JudgementKind::TaskDone}) {
+        judgement.kind = kind;
+        messages << judgementText(judgement, inProgress, decimalSign);
+    }
+    return messages;
+}
+
+void LanguagesTest::taskTextsFitTheirControls_data() { everyLetterIsWholeInItsControl_data(); }
+
+// The texts of a task fit their controls whole, in the lab's fonts: every message of a check on
+// the line under the check button, the table page's button and its labels once the task is done
+// (the heads of the table among them), and the question of the student's name; whatever the
+// desktop's hinting.
+void LanguagesTest::taskTextsFitTheirControls() {
+    QFETCH(QString, language);
+    QFETCH(bool, desktopHintsFully);
+    QVERIFY(useLanguage(language));
+    const QFont desktopFont = QGuiApplication::font();
+    const auto restoreFont = qScopeGuard([&] { QGuiApplication::setFont(desktopFont); });
+    if (desktopHintsFully) {
+        QFont hintedFully = desktopFont;
+        hintedFully.setHintingPreference(QFont::PreferFullHinting);
+        QGuiApplication::setFont(hintedFully);
+    }
+    TForm1 form;
+    const QChar sign = form.decimalSign();
+    const TaskProgress inProgress = progressWithOne(2, sign);
+    const TaskProgress done = progressWithOne(1, sign);
+    QVERIFY(done.done());
+    form.startTask({done.task(), {}, done}, true);
+    TaskMode& task = *form.taskMode();
+    QStringList faults;
+    for (const QString& message : everyCheckMessage(inProgress, done, sign)) {
+        task.messageLine()->setText(message);
+        faults += inkFaults({task.messageLine()}, language);
+    }
+    faults += inkFaults(textControls(*task.page()), language);
+    for (QPushButton* button : {task.pageButton(), task.pageParts().Button8})
+        if (buttonWidthFor(*button, button->text()) > button->width())
+            faults.append(QStringLiteral("%1 in %2: \"%3\" is wider than its button")
+                              .arg(button->objectName(), language, button->text()));
+    faults += inkFaults({task.pageButton()}, language);
+
+    StudentNameDialog dialog(taskCode(done.task()), &form);
+    dialog.resize(dialog.sizeHint());
+    faults += inkFaults(textControls(dialog), language);
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 QTEST_MAIN(LanguagesTest)

@@ -5,7 +5,11 @@
 // again, so that the reopened lab shows it. Both travel as JSON.
 #pragma once
 
+#include "worksheet/task_judging.h"
+#include "worksheet/task_progress.h"
+
 #include <QByteArray>
+#include <QChar>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -32,8 +36,43 @@ struct Work {
     bool operator==(const Work&) const = default;
 };
 
+// What a check in a task found, in the task's terms and in the window's words. Nothing in it
+// gives the unknown medium away before the task is done.
+struct TaskCheck {
+    QString code;
+    // "right", "wrong", "no-angle-of-refraction", "repeat", "other-known-index" or "task-done".
+    QString outcome;
+    // For "wrong": the first field that is off, by its key in the work ("alpha", "beta",
+    // "sinAlpha", "sinBeta", "n21"), and what is wrong with it ("unreadable", "off-the-diagram",
+    // "not-derived", "beyond-precision").
+    QString field;
+    QString fault;
+    // For "no-angle-of-refraction": "along-the-normal", "near-the-normal", "grazing-incidence",
+    // "limiting-angle" or "total-reflection".
+    QString situation;
+    // What the window says of it.
+    QString message;
+    // The measurements accepted so far, of how many the task asks.
+    int accepted = 0;
+    int measurements = 0;
+    bool done = false;
+    // The fit of the accepted measurements ("1,74 ± 0,03"), once there is one; the unknown
+    // medium's index exactly ("1,735"), once the task is done.
+    QString result;
+    QString unknownIndex;
+
+    bool operator==(const TaskCheck&) const = default;
+};
+
+// The check of a judgement in the student's progress after it, with the window's message and
+// numbers written with `decimalSign`.
+TaskCheck taskCheck(const Judgement& judgement, const TaskProgress& progress,
+                    const QString& message, QChar decimalSign);
+
 // One press of "Проверить": the work at that moment, the answer the check accepts, whether the
-// typed n21 was it, the verdict as the window shows it, and when.
+// typed n21 was it, the verdict as the window shows it, and when. In a task the unknown index
+// stands as the window shows it ("?" until the task is done), and so does the answer the check
+// accepts, which is empty until then.
 struct CheckRecord {
     Work work;
     QString expected;
@@ -44,6 +83,11 @@ struct CheckRecord {
     // JSON ("side", "angle", "n1", ..., "n21", "expected", "verdict"), for a page that shows the
     // record.
     QList<std::pair<QString, QString>> labels;
+    // The student, where one was named (in a task always), as the unknown medium is drawn from
+    // the name; empty otherwise.
+    QString student = {};
+    // In a task, what the check found there.
+    std::optional<TaskCheck> task = std::nullopt;
 };
 
 // The work as a JSON object: "side" ("left" or "right"), then "angle", "n1", "n2", "alpha",
@@ -51,7 +95,10 @@ struct CheckRecord {
 QByteArray workJson(const Work& work);
 
 // The record as one JSON object: the work's members, "expected", "right" (a boolean),
-// "verdict", "time" (UTC, ISO 8601 with milliseconds) and "labels" (an object).
+// "verdict", "time" (UTC, ISO 8601 with milliseconds) and "labels" (an object); "student" where
+// there is one; in a task "task", an object with the members of TaskCheck by their names
+// ("code", "outcome", "field", "fault", "situation", "message", "accepted", "measurements",
+// "done", "result", "unknownIndex"), those that are empty left out.
 QByteArray checkRecordJson(const CheckRecord& record);
 
 // The work in a JSON object as workJson writes it. A member that is missing or not a string

@@ -22,3 +22,6 @@ QString expectedAnswer(double n1, double n2, QChar decimalSign = kDecimalComma);
 // Right only when the answer is the expected text character for character: nothing is parsed,
 // trimmed or made uniform. The verdict is in the language of the installed translation.
 Verdict judgeAnswer(const QString& answer, const QString& expected);
+
+// The verdict on an answer found right or wrong, as the check shows it.
+Verdict verdictOf(bool right);

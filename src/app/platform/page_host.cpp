@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/platform/page_host.h"
 
+#include "shell/command_line.h"
+
 namespace {
 
 PageHost*& chosenHost() {
@@ -16,3 +18,11 @@ PageHost& pageHost() {
 }
 
 void setPageHost(PageHost* host) { chosenHost() = host; }
+
+TaskLaunch taskLaunchFromArguments(const QStringList& arguments) {
+    // The window's language plays no part in the task.
+    const CommandLineReply reply = readCommandLine(arguments, {});
+    if (!reply.error.isEmpty())
+        return {};
+    return {reply.task, reply.student, reply.progress};
+}

@@ -8,9 +8,29 @@
 #pragma once
 
 #include "shell/work_record.h"
+#include "worksheet/task.h"
+#include "worksheet/task_progress.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
+
+class QTextDocument;
+class QWidget;
+
+// What the lab starts in: a teacher's task, with the student's identity (empty where the student is
+// still to type a name) and the progress kept from an earlier session of the same student, if
+// any; outside a task, the student named, if any, whom the records name.
+struct TaskLaunch {
+    std::optional<Task> task;
+    QString student;
+    std::optional<TaskProgress> progress;
+};
+
+// The launch the command line asks for (--task, --student or --student-id, --progress), as
+// readCommandLine reads it; nothing where the arguments are refused, which the program has
+// answered before any window.
+TaskLaunch taskLaunchFromArguments(const QStringList& arguments);
 
 // How the error box waits for its answer. Where there is no nested event loop to wait in, as in
 // a web page, the box takes all input while it is open, and the handler that failed has already
@@ -35,6 +55,17 @@ public:
     virtual std::optional<Work> keptWork() const = 0;
     // Each press of "Проверить" that checked an answer.
     virtual void answerChecked(const CheckRecord& record) = 0;
+    // The task the lab starts in, and who the student is.
+    virtual TaskLaunch taskLaunch() const = 0;
+    // The student's progress in the task after each check in it, for a host that keeps it. Its
+    // JSON (TaskProgress::toJson) holds the indices each measurement was drawn with, the unknown
+    // one among them: it is for the host's store, not for the student's eyes.
+    virtual void taskProgressed(const TaskProgress& progress) = 0;
+    // Whether the host prints a task's record for the window (the table page then offers it), and
+    // the printing: a dialog of the host's, in which the student may also choose to save it as a
+    // file.
+    virtual bool printsRecords() const = 0;
+    virtual void printRecord(const QTextDocument& record, QWidget* window) = 0;
     // The lab has ended: its window has closed.
     virtual void labFinished() = 0;
     // Shows screen readers the application's windows, once they are shown, where the platform

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop as the lab's host: it frames the window, the error box waits in a loop of its own,
-// every language is built into the program, and nobody listens to the work, which ends with the
-// program.
+// every language is built into the program, the task comes from the command line, a task's
+// record is printed through the desktop's print dialog by a module loaded for it, and nobody
+// listens to the work, which ends with the program.
 #include "app/platform/page_host.h"
+#include "app/platform/record_printer.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -14,6 +18,17 @@ public:
     void provideLanguage(const QString&) override {}
     std::optional<Work> keptWork() const override { return std::nullopt; }
     void answerChecked(const CheckRecord&) override {}
+    TaskLaunch taskLaunch() const override {
+        return taskLaunchFromArguments(QCoreApplication::arguments());
+    }
+    void taskProgressed(const TaskProgress&) override {}
+    bool printsRecords() const override {
+        return !recordPrinterFile(recordPrinterFolders()).isEmpty();
+    }
+    void printRecord(const QTextDocument& record, QWidget* window) override {
+        if (RecordPrinter* printer = loadRecordPrinter(recordPrinterFile(recordPrinterFolders())))
+            printer->printWithDialog(record, window);
+    }
     void labFinished() override {}
     void showWindowsToScreenReaders() override {}
 };

@@ -4,7 +4,8 @@
 // being no nested event loop to wait in; the page writes the packs of its language, the
 // translations and the pictures with words (those at twice the size only for screens that show
 // them), into the program's file system before it starts the program, and hands it the work it
-// kept as "--resume JSON". The page hears of each check and of the end by events on its window:
+// kept as "--resume JSON", and a task as the command line gives it ("--task CODE" and the rest).
+// The page hears of each check and of the end by events on its window:
 // "labchecked", whose detail is the check's record (checkRecordJson), and "labfinished". Qt gives
 // the page's screen readers nothing of the window: the lab shows it to them (WebAccessibility),
 // from the accessibility events its bridge plugin hears.
@@ -55,6 +56,14 @@ public:
     void answerChecked(const CheckRecord& record) override {
         tellThePage("labchecked", checkRecordJson(record));
     }
+    TaskLaunch taskLaunch() const override {
+        return taskLaunchFromArguments(QCoreApplication::arguments());
+    }
+    // The page keeps no task's progress yet.
+    void taskProgressed(const TaskProgress&) override {}
+    // The page prints its own record (record.js).
+    bool printsRecords() const override { return false; }
+    void printRecord(const QTextDocument&, QWidget*) override {}
     void labFinished() override { tellThePage("labfinished"); }
     void showWindowsToScreenReaders() override {
         if (m_accessibility == nullptr)

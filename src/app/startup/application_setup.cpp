@@ -16,10 +16,17 @@ void setUpApplication(const QString& language) {
 
 void connectToPageHost(TForm1& form, PageHost& host) {
     QGuiApplication::setQuitOnLastWindowClosed(host.endsProgramWithWindow());
+    // The task first: the work kept cannot move the unknown medium's slider then.
+    form.startTask(host.taskLaunch(), host.printsRecords());
     if (const std::optional<Work> work = host.keptWork())
         form.showWork(*work);
     QObject::connect(&form, &TForm1::answerChecked, &form,
                      [&host](const CheckRecord& record) { host.answerChecked(record); });
+    QObject::connect(&form, &TForm1::taskProgressed, &form,
+                     [&host](const TaskProgress& progress) { host.taskProgressed(progress); });
+    QObject::connect(
+        &form, &TForm1::recordToPrint, &form,
+        [&host, &form](const QTextDocument& record) { host.printRecord(record, &form); });
     QObject::connect(qGuiApp, &QGuiApplication::lastWindowClosed, &form,
                      [&host] { host.labFinished(); });
 }

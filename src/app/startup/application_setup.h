@@ -19,6 +19,8 @@ inline const QString kDesktopFileName = QString::fromLatin1(kAppId);
 // kLanguages).
 void setUpApplication(const QString& language = kSourceLanguage);
 
-// Shows the work the host kept in the window, and from then on tells the host of each answer
-// check in the window and of the end of the lab, when the application's last window has closed.
+// Starts the task the host names, if any, shows the work the host kept in the window, and from
+// then on tells the host of each answer check in the window, of the progress in a task, and of
+// the end of the lab, when the application's last window has closed; the host prints the record
+// of a task the window asks it to.
 void connectToPageHost(TForm1& form, PageHost& host);

@@ -13,7 +13,8 @@ namespace {
 // The thumb as a slider for screen readers: its value is the number its edit shows, which the
 // diagram and the answer check use, read out as the edit's text; its ends are those of the
 // slider and its smallest step one pixel of travel; setting a value moves the thumb as a drag
-// would, to the nearest pixel. The edit, whose keys step it, is its controller.
+// would, to the nearest pixel. The edit, whose keys step it, is its controller. A thumb whose
+// value is hidden has none.
 class SliderThumbAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit SliderThumbAccessible(SliderThumb* thumb)
@@ -21,7 +22,7 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
+            return thumb()->valueHidden() ? nullptr : static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -41,7 +42,9 @@ public:
         return related;
     }
 
-    QVariant currentValue() const override { return thumb()->value(); }
+    QVariant currentValue() const override {
+        return thumb()->valueHidden() ? QVariant() : QVariant(thumb()->value());
+    }
     void setCurrentValue(const QVariant& value) override {
         thumb()->requestValue(value.toDouble());
     }

@@ -14,6 +14,8 @@ void SliderThumb::setSlider(SliderRange range, QLineEdit* valueEdit, QChar decim
     m_valueEdit = valueEdit;
     m_decimalSign = decimalSign;
     connect(valueEdit, &QLineEdit::textChanged, this, [this] {
+        if (m_valueHidden)
+            return;
         QAccessibleValueChangeEvent changed(this, value());
         QAccessible::updateAccessibility(&changed);
     });

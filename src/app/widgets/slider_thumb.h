@@ -20,6 +20,10 @@ public:
     QLineEdit* valueEdit() const { return m_valueEdit; }
     // The number the edit shows; where its text is no number, the value of the thumb's place.
     double value() const;
+    // A thumb whose value is hidden (a task's unknown medium) tells assistive technology no value
+    // and no change of it; its edit shows what stands for it.
+    void setValueHidden(bool hidden) { m_valueHidden = hidden; }
+    bool valueHidden() const { return m_valueHidden; }
 
     // Asks the window to move the thumb to the place of `value`, as assistive technology does.
     void requestValue(double value) { emit valueRequested(value); }
@@ -39,4 +43,5 @@ private:
     SliderRange m_range = kAngleSlider;
     QLineEdit* m_valueEdit = nullptr;
     QChar m_decimalSign = kDecimalComma;
+    bool m_valueHidden = false;
 };

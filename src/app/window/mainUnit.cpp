@@ -7,6 +7,8 @@
 #include "app/widgets/announcer.h"
 #include "app/widgets/surface_canvas.h"
 #include "app/window/calculator.h"
+#include "app/window/name_dialog.h"
+#include "app/window/task_mode.h"
 #include "app/window/typed_text.h"
 #include "app/window/window_palette.h"
 #include "app/window/window_placement.h"
@@ -20,10 +22,14 @@
 #include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
+#include <QTextDocument>
+#include <QTimer>
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -223,9 +229,12 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Paint_st() {
-    const DiagramControls controls{RB1->isChecked(), RB2->isChecked(), Ed_ugol->text(),
-                                   Ed_n1->text(),    Ed_n2->text(),    Img_osn->width(),
-                                   m_decimalSign};
+    DiagramControls controls{RB1->isChecked(), RB2->isChecked(), Ed_ugol->text(), Ed_n1->text(),
+                             Ed_n2->text(),    Img_osn->width(), m_decimalSign};
+    // In a task the unknown medium is drawn with its index, which its field does not show.
+    if (m_task != nullptr)
+        (m_task->unknownEdit() == Ed_n1 ? controls.n1Text : controls.n2Text) =
+            m_task->unknownIndexText();
     SurfaceCanvas canvas(*Img_osn);
     drawRayDiagram(canvas, m_state, controls);
 }
@@ -234,6 +243,8 @@ void TForm1::showPage(QWidget* page) {
     P1->setVisible(page == P1);
     P2->setVisible(page == P2);
     P3->setVisible(page == P3);
+    if (m_task != nullptr)
+        m_task->page()->setVisible(page == m_task->page());
 }
 
 // The window as a whole, frame and title bar included, in the middle of the screen, its title bar
@@ -249,6 +260,9 @@ void TForm1::centreOnScreen() {
 
 bool TForm1::event(QEvent* event) {
     const bool handled = QWidget::event(event);
+    // The name is asked over the window, once it stands on the screen.
+    if (event->type() == QEvent::Show && m_taskToStart && m_nameDialog == nullptr)
+        QTimer::singleShot(0, this, &TForm1::askStudentName);
     if (!m_centredWithFrame && frameIsKnownAt(*this, *event)) {
         m_centredWithFrame = true;
         centreOnScreen();
@@ -263,7 +277,10 @@ void TForm1::Button4Click() { showPage(P1); }
 void TForm1::Button5Click() { window()->close(); }
 
 void TForm1::Button6Click() {
-    if (Button6->text() == checkCaption()) {
+    if (Button6->text() == checkCaption() && m_task != nullptr) {
+        Button6->setText(resetCaption());
+        checkTask();
+    } else if (Button6->text() == checkCaption()) {
         Button6->setText(resetCaption());
         Ed_otv->show();
         Ed_otv->setText(expectedAnswer(m_state.n1, m_state.n2, m_decimalSign));
@@ -275,7 +292,90 @@ void TForm1::Button6Click() {
         Button6->setText(checkCaption());
         Ed_otv->hide();
         setVerdict(QString());
+        if (m_task != nullptr)
+            m_task->clearMessage();
     }
+}
+
+// The answer accepted is none that the window could show without giving the unknown away: no
+// expected text is shown. The verdict is that of the readings, or none where the check found
+// nothing to judge; the line under the button says why, and the screen reader hears both at once.
+void TForm1::checkTask() {
+    const DrawnExperiment drawn{Img_polz->x(), m_state.n1, m_state.n2};
+    const WorksheetTexts worksheet{Edit5->text(), Edit7->text(), Edit6->text(), Edit8->text(),
+                                   Ed_res->text()};
+    const TaskMode::Outcome outcome = m_task->check(drawn, worksheet);
+    const JudgementKind kind = outcome.judgement.kind;
+    QString verdictText;
+    if (kind == JudgementKind::Right || kind == JudgementKind::Wrong) {
+        const Verdict verdict = verdictOf(kind == JudgementKind::Right);
+        verdictText = verdict.text;
+        setTextColor(Lbl_otv, QColor(verdict.color.r, verdict.color.g, verdict.color.b));
+    }
+    setVerdict(verdictText, false);
+    m_announcer->announce(QStringList{verdictText, outcome.message}.join(u' ').trimmed());
+
+    CheckRecord record = checkRecord(kind == JudgementKind::Right);
+    record.task = taskCheck(outcome.judgement, m_task->progress(), outcome.message, m_decimalSign);
+    m_task->keepCheck(record);
+    emit answerChecked(record);
+    emit taskProgressed(m_task->progress());
+}
+
+void TForm1::Button7Click() {
+    if (m_task != nullptr)
+        showPage(m_task->page());
+}
+
+void TForm1::Button8Click() {
+    if (m_task != nullptr)
+        emit recordToPrint(*m_task->record());
+}
+
+void TForm1::startTask(const TaskLaunch& launch, bool printsRecords) {
+    m_printsRecords = printsRecords;
+    if (!launch.task) {
+        m_student = launch.student;
+        return;
+    }
+    if (launch.progress)
+        beginTask(*launch.progress);
+    else if (!launch.student.isEmpty())
+        beginTask(TaskProgress(*launch.task, launch.student));
+    else {
+        m_taskToStart = launch.task;
+        if (isVisible())
+            QTimer::singleShot(0, this, &TForm1::askStudentName);
+    }
+}
+
+void TForm1::askStudentName() {
+    if (!m_taskToStart || m_nameDialog != nullptr)
+        return;
+    m_nameDialog = new StudentNameDialog(taskCode(*m_taskToStart), this);
+    connect(m_nameDialog, &QDialog::finished, this, [this](int result) {
+        StudentNameDialog* dialog = std::exchange(m_nameDialog, nullptr);
+        dialog->deleteLater();
+        const Task task = *std::exchange(m_taskToStart, std::nullopt);
+        if (result == QDialog::Accepted)
+            beginTask(TaskProgress(task, dialog->identity()));
+        else
+            window()->close();
+    });
+    m_nameDialog->open();
+}
+
+void TForm1::beginTask(TaskProgress progress) {
+    m_task = new TaskMode(*this, std::move(progress), m_printsRecords);
+    bind(m_task->pageButton(), &QPushButton::clicked, &TForm1::Button7Click);
+    bind(m_task->pageParts().Button8, &QPushButton::clicked, &TForm1::Button8Click);
+    for (QPushButton* button : {m_task->pageButton(), m_task->pageParts().Button8})
+        button->installEventFilter(this);
+    m_guard.run([this] { Paint_st(); });
+}
+
+bool TForm1::isFixed(const SliderThumb* thumb) const {
+    return m_task != nullptr && thumb == m_task->unknownThumb();
 }
 
 // The verdict keeps its left edge and takes the width of its text; empty, that of one blank. A
@@ -283,10 +383,10 @@ void TForm1::Button6Click() {
 // "j") gets room inside the label, the text moving right by as much, so that none of its strokes
 // is cut off. A screen reader reads the verdict itself, or what the label is for while it is
 // empty, and speaks a new verdict as it appears, wherever the focus is.
-void TForm1::setVerdict(const QString& text) {
+void TForm1::setVerdict(const QString& text, bool announced) {
     Lbl_otv->setText(text);
     Lbl_otv->setAccessibleName(text.isEmpty() ? verdictName() : text);
-    if (!text.isEmpty())
+    if (announced && !text.isEmpty())
         m_announcer->announce(text);
     const QString shown = text.isEmpty() ? QStringLiteral(" ") : text;
     const QFontMetrics metrics = Lbl_otv->fontMetrics();
@@ -317,6 +417,8 @@ Work TForm1::checkedWork() const {
     work.angle = valueText(Img_polz, Img_polz->x());
     work.n1 = RecordedDecimal(m_state.n1, 2, m_decimalSign);
     work.n2 = RecordedDecimal(m_state.n2, 2, m_decimalSign);
+    if (m_task != nullptr)
+        (m_task->unknownEdit() == Ed_n1 ? work.n1 : work.n2) = m_task->shownUnknownText();
     return work;
 }
 
@@ -331,11 +433,17 @@ CheckRecord TForm1::checkRecord(bool right) const {
         {"alpha", Edit5}, {"beta", Edit7},      {"sinAlpha", Edit6}, {"sinBeta", Edit8},
         {"n21", Ed_res},  {"expected", Ed_otv},
     };
+    // In a task the answer the check accepts would give the unknown away until the task is done.
+    QString expected = Ed_otv->text();
+    if (m_task != nullptr)
+        expected = m_task->progress().done() ? expectedAnswer(m_state.n1, m_state.n2, m_decimalSign)
+                                             : QString();
     CheckRecord record{
-        checkedWork(), Ed_otv->text(), right, Lbl_otv->text(), QDateTime::currentDateTimeUtc(), {}};
+        checkedWork(), expected, right, Lbl_otv->text(), QDateTime::currentDateTimeUtc(), {}};
     for (const auto& [key, widget] : named)
         record.labels.append({QString::fromLatin1(key), widget->accessibleName()});
     record.labels.append({QStringLiteral("verdict"), verdictName()});
+    record.student = m_task != nullptr ? m_task->progress().student() : m_student;
     return record;
 }
 
@@ -377,6 +485,8 @@ QString TForm1::valueText(const SliderThumb* thumb, int left) const {
 }
 
 void TForm1::placeThumb(SliderThumb* thumb, int left) {
+    if (isFixed(thumb))
+        return;
     thumb->move(left, thumb->y());
     const QString text = valueText(thumb, left);
     sliderOf(thumb).edit->setText(text);
@@ -421,7 +531,7 @@ SliderThumb* TForm1::thumbShownIn(const QObject* edit) const {
 // In a slider's edit Up and Down move its thumb by one pixel, Page Up and Page Down by one mark
 // of its scale, as a drag by as many pixels would. Other keys keep their meaning in the edit.
 bool TForm1::stepThumbByKey(SliderThumb* thumb, const QKeyEvent& key) {
-    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || isFixed(thumb))
         return false;
     const SliderRange range = sliderOf(thumb).range;
     int pixels = 0;

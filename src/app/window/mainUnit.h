@@ -4,19 +4,26 @@
 // inside the error guard, and in Paint_st, the ray diagram.
 #pragma once
 
+#include "app/platform/page_host.h"
 #include "app/window/error_guard.h"
 #include "experiment/experiment_state.h"
 #include "experiment/slider.h"
 #include "shell/work_record.h"
 #include "ui_mainUnit.h"
+#include "worksheet/task.h"
+#include "worksheet/task_progress.h"
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class Announcer;
 class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
+class QTextDocument;
+class StudentNameDialog;
+class TaskMode;
 
 class TForm1 : public QWidget, public Ui::TForm1 {
     Q_OBJECT
@@ -47,6 +54,16 @@ public:
     // the worksheet's entry rules, into the emptied fields.
     void showWork(const Work& work);
 
+    // Starts the lab in the launch's task: at once where the launch names the student, else once
+    // the student has typed a name, which a dialog over the window asks as soon as it is shown
+    // (quitting it closes the window). Outside a task the student named, if any, is kept for the
+    // records. The table page offers the record for printing where `printsRecords`.
+    void startTask(const TaskLaunch& launch, bool printsRecords);
+    // The task the lab is in, once it has started; nothing outside a task.
+    TaskMode* taskMode() const { return m_task; }
+    // The dialog that asks the student's name while it is open.
+    StudentNameDialog* nameDialog() const { return m_nameDialog; }
+
     void FormCreate();
     void Button1Click();
     void Button2Click();
@@ -54,6 +71,8 @@ public:
     void Button4Click();
     void Button5Click();
     void Button6Click();
+    void Button7Click();
+    void Button8Click();
     void RB1Click();
     void RB2Click();
     void Img_polzMouseDown(QMouseEvent* event);
@@ -74,6 +93,10 @@ public:
 signals:
     // After each press of Button6 that checked an answer, with what the check found.
     void answerChecked(const CheckRecord& record);
+    // In a task, after each check, with the student's progress.
+    void taskProgressed(const TaskProgress& progress);
+    // The table page's "Печать": the task's record to print.
+    void recordToPrint(const QTextDocument& record);
 
 protected:
     bool event(QEvent* event) override;
@@ -90,9 +113,15 @@ private:
     // sized to its translated text.
     void speakWindowLanguage();
     void showPage(QWidget* page);
-    void setVerdict(const QString& text);
+    void setVerdict(const QString& text, bool announced = true);
     static QString verdictName();
     CheckRecord checkRecord(bool right) const;
+    void beginTask(TaskProgress progress);
+    void askStudentName();
+    // The check of Button6 in a task: the whole worksheet judged against the diagram.
+    void checkTask();
+    // Whether the thumb is the one of a task's unknown medium, which nothing moves.
+    bool isFixed(const SliderThumb* thumb) const;
     void centreOnScreen();
     // Puts a thumb at a left edge, writes its value into its edit (and alfa, for the angle) and
     // redraws: the one road of every move, by mouse, keyboard or assistive technology.
@@ -141,4 +170,10 @@ private:
     std::array<WorksheetField, 5> m_worksheet;
     // Centred once more when the desktop has put its frame around the window.
     bool m_centredWithFrame = false;
+    // The task waiting for the student's name, and the record's student outside a task.
+    std::optional<Task> m_taskToStart;
+    bool m_printsRecords = false;
+    QString m_student;
+    StudentNameDialog* m_nameDialog = nullptr;
+    TaskMode* m_task = nullptr;
 };
